@@ -78,6 +78,7 @@ class Component : public Object {
  private:
   friend class SceneObject;
   friend class World;
+  friend class ComponentRegistry;
   void ReportMissing(std::string_view objectName, std::string_view what);
 
   SceneObject* object_ = nullptr;  // the owner; it outlives its components

@@ -25,6 +25,8 @@ class LoadContext {
   const std::string& place() const { return place_; }
 
   void Error(std::string_view message);
+  // An error already carrying its file and place (from a nested template).
+  void AddRaw(std::string message) { errors_.push_back(std::move(message)); }
   const std::vector<std::string>& errors() const { return errors_; }
   bool ok() const { return errors_.empty(); }
 

@@ -37,8 +37,12 @@ const char* LevelName(LogLevel level) {
 
 }  // namespace
 
-void Log::SetLevel(LogLevel level) { State().level = level; }
-LogLevel Log::Level() { return State().level; }
+void Log::SetLevel(LogLevel level) {
+  State().level = level;
+}
+LogLevel Log::Level() {
+  return State().level;
+}
 
 bool Log::SetFile(const std::string& path) {
   LogState& s = State();
@@ -52,7 +56,9 @@ bool Log::SetFile(const std::string& path) {
   return s.file != nullptr;
 }
 
-void Log::SetStderr(bool enabled) { State().toStderr = enabled; }
+void Log::SetStderr(bool enabled) {
+  State().toStderr = enabled;
+}
 
 int Log::AddListener(Listener listener) {
   LogState& s = State();
@@ -74,7 +80,8 @@ void Log::Write(LogLevel level, std::string_view text) {
   std::vector<Listener> listeners;
   {
     std::lock_guard lock(s.mutex);
-    if (s.toStderr) std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), int(text.size()), text.data());
+    if (s.toStderr)
+      std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), int(text.size()), text.data());
     if (s.file) {
       std::fprintf(s.file, "[%s] %.*s\n", LevelName(level), int(text.size()), text.data());
       std::fflush(s.file);
@@ -87,7 +94,7 @@ void Log::Write(LogLevel level, std::string_view text) {
 
 bool Log::ParseLevel(std::string_view name, LogLevel& out) {
   static constexpr std::pair<std::string_view, LogLevel> kNames[] = {
-      {"debug", LogLevel::Debug}, {"info", LogLevel::Info},   {"warning", LogLevel::Warning},
+      {"debug", LogLevel::Debug},  {"info", LogLevel::Info},   {"warning", LogLevel::Warning},
       {"warn", LogLevel::Warning}, {"error", LogLevel::Error}, {"off", LogLevel::Off}};
   for (auto& [n, l] : kNames) {
     if (n == name) {

@@ -32,11 +32,13 @@ class Log {
 
   template <typename... Args>
   static void Debug(fmt::format_string<Args...> f, Args&&... args) {
-    if (Level() <= LogLevel::Debug) Write(LogLevel::Debug, fmt::format(f, std::forward<Args>(args)...));
+    if (Level() <= LogLevel::Debug)
+      Write(LogLevel::Debug, fmt::format(f, std::forward<Args>(args)...));
   }
   template <typename... Args>
   static void Info(fmt::format_string<Args...> f, Args&&... args) {
-    if (Level() <= LogLevel::Info) Write(LogLevel::Info, fmt::format(f, std::forward<Args>(args)...));
+    if (Level() <= LogLevel::Info)
+      Write(LogLevel::Info, fmt::format(f, std::forward<Args>(args)...));
   }
   template <typename... Args>
   static void Warn(fmt::format_string<Args...> f, Args&&... args) {
@@ -45,7 +47,8 @@ class Log {
   }
   template <typename... Args>
   static void Error(fmt::format_string<Args...> f, Args&&... args) {
-    if (Level() <= LogLevel::Error) Write(LogLevel::Error, fmt::format(f, std::forward<Args>(args)...));
+    if (Level() <= LogLevel::Error)
+      Write(LogLevel::Error, fmt::format(f, std::forward<Args>(args)...));
   }
 };
 

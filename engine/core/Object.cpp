@@ -57,6 +57,8 @@ Object* Object::Resolve(ObjectId id) {
   return slot.generation == id.generation ? slot.object : nullptr;
 }
 
-std::size_t Object::LiveCount() { return Table().live; }
+std::size_t Object::LiveCount() {
+  return Table().live;
+}
 
 }  // namespace engine

@@ -25,6 +25,8 @@ float Random::Float(float lo, float hi) {
   return lo + (hi - lo) * (float(step) / float(kSteps));
 }
 
-float Random::Value() { return Float(0.f, 1.f); }
+float Random::Value() {
+  return Float(0.f, 1.f);
+}
 
 }  // namespace engine

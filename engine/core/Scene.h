@@ -19,6 +19,7 @@ class Scene {
  private:
   friend class World;
   friend class SceneObject;
+  friend class Transform;
   std::string name_;
   std::vector<std::unique_ptr<SceneObject>> roots_;
 };

@@ -69,7 +69,7 @@ struct SequenceWait {
   enum class Kind { Frame, GameTime, RealTime, Until };
   Kind kind = Kind::Frame;
   double until = 0.0;
-  std::uint64_t frame = 0;  // the frame in which it suspended: resumes in a later one
+  std::int64_t frame = 0;  // the frame in which it suspended: resumes in a later one
   std::function<bool()> predicate;
 };
 
@@ -91,12 +91,16 @@ struct WaitAwaiter {
 };
 
 // Waits `seconds` of game time (at least until the next frame).
-inline WaitAwaiter Wait(double seconds) { return {SequenceWait::Kind::GameTime, seconds, {}}; }
+inline WaitAwaiter Wait(double seconds) {
+  return {SequenceWait::Kind::GameTime, seconds, {}};
+}
 // Waits `seconds` of real time, also while the game clock is frozen.
 inline WaitAwaiter WaitReal(double seconds) {
   return {SequenceWait::Kind::RealTime, seconds, {}};
 }
-inline WaitAwaiter NextFrame() { return {SequenceWait::Kind::Frame, 0.0, {}}; }
+inline WaitAwaiter NextFrame() {
+  return {SequenceWait::Kind::Frame, 0.0, {}};
+}
 // Resumes on the first later frame on which `predicate` holds.
 inline WaitAwaiter WaitUntil(std::function<bool()> predicate) {
   return {SequenceWait::Kind::Until, 0.0, std::move(predicate)};

@@ -27,6 +27,14 @@ class Time {
   double realtimeSinceStartup() const { return realtime_; }
   std::uint64_t frameCount() const { return frameCount_; }
   bool inFixedStep() const { return inFixedStep_; }
+  // The frame being run, or between frames the last one run: what "wait until a later
+  // frame" counts from.
+  std::int64_t currentFrame() const {
+    return inFrame_ ? std::int64_t(frameCount_) : std::int64_t(frameCount_) - 1;
+  }
+  // How far game time has run past the last fixed step, as a fraction of a step (0..1):
+  // physics interpolates rendered poses by it.
+  float fixedStepFraction() const { return float(accumulator_ / kFixedDeltaTime); }
 
  private:
   friend class World;
@@ -39,6 +47,7 @@ class Time {
   double accumulator_ = 0.0;
   std::uint64_t frameCount_ = 0;
   bool inFixedStep_ = false;
+  bool inFrame_ = false;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <cmath>
 #include <ctime>
 
 namespace engine {
@@ -45,7 +46,9 @@ int DaysInMonth(int y, int m) {
 
 }  // namespace
 
-std::int64_t DateTime::DayNumber() const { return DaysFromCivil(year, month, day); }
+std::int64_t DateTime::DayNumber() const {
+  return DaysFromCivil(year, month, day);
+}
 
 std::int64_t DateTime::ToSeconds() const {
   return DayNumber() * 86400 + hour * 3600 + minute * 60 + second;
@@ -89,8 +92,7 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
 }
 
 std::string DateTime::ToString() const {
-  return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", year, month, day, hour, minute,
-                     second);
+  return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", year, month, day, hour, minute, second);
 }
 
 int DateTime::DayOfWeek() const {
@@ -100,7 +102,8 @@ int DateTime::DayOfWeek() const {
 
 DateTime WallClock::Now() const {
   if (injected_) {
-    return DateTime::FromSeconds(base_ + static_cast<std::int64_t>(realtime_ - baseRealtime_));
+    return DateTime::FromSeconds(
+        base_ + static_cast<std::int64_t>(std::floor(realtime_ - baseRealtime_ + 1e-6)));
   }
   std::time_t now = std::time(nullptr);
   std::tm local{};

@@ -12,15 +12,19 @@
 #include <vector>
 
 #include "engine/core/AsyncOperation.h"
+#include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneContent.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Sequence.h"
+#include "engine/core/SequenceScheduler.h"
 #include "engine/core/System.h"
 #include "engine/core/TemplateStore.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/core/WallClock.h"
 
 namespace engine {
@@ -29,6 +33,7 @@ class Component;
 class SceneObject;
 class Transform;
 class LayerTable;
+class LoadContext;
 class SequenceScheduler;
 struct SequenceTask;
 

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class World;
+class Prefs;
+class Resources;
+}  // namespace engine
+
+// What the command line and the platform give every module.
+struct AppContext {
+  engine::World* world = nullptr;
+  engine::Prefs* prefs = nullptr;
+  engine::Resources* resources = nullptr;
+  bool headless = false;
+  std::string dataDir;
+  std::string assetsDir;
+  std::string scene;  // --scene, empty for the front end
+  std::int64_t frames = -1;
+  double dt = 1.0 / 60.0;
+};
+
+// One module of the program: it adds its command-line options, then wires its systems,
+// components and services into the world. Modules install in the order of MakeModules().
+class AppModule {
+ public:
+  virtual ~AppModule() = default;
+  virtual const char* name() const = 0;
+  virtual void AddOptions(CLI::App& /*cli*/) {}
+  // Returns false (after logging why) to stop start-up with a non-zero exit.
+  virtual bool Install(AppContext& context) = 0;
+  // A module that handles the run itself (e.g. --check-data) sets this to the exit code.
+  virtual std::optional<int> RunInstead(AppContext&) { return std::nullopt; }
+  virtual void Shutdown(AppContext&) {}
+};
+
+// Every module of the program, in install order (app/Modules.cpp: one line per module).
+std::vector<std::unique_ptr<AppModule>> MakeModules();
