@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -31,6 +32,7 @@ class Resources {
   using Loader = std::function<std::shared_ptr<T>(Resources&, std::string_view name)>;
   template <typename T>
   void RegisterLoader(Loader<T> loader) {
+    std::lock_guard lock(mutex_);
     loaders_[std::type_index(typeid(T))] = [loader](Resources& r, std::string_view n) {
       return std::shared_ptr<void>(loader(r, n));
     };
@@ -45,6 +47,9 @@ class Resources {
   std::shared_ptr<void> LoadErased(std::type_index type, std::string_view name);
 
   std::string assetsDir_;
+  // Loads may come from the scene-preparing worker as well as the main thread; recursive
+  // because a loader may load other assets.
+  std::recursive_mutex mutex_;
   std::map<std::type_index, ErasedLoader> loaders_;
   std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache_;
   std::map<std::string, std::shared_ptr<const nlohmann::json>, std::less<>> jsonCache_;
