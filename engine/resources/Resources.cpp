@@ -79,9 +79,17 @@ std::shared_ptr<const nlohmann::json> Resources::LoadJson(std::string_view name)
     Log::Error("resources: missing {}", path);
     return nullptr;
   }
-  std::ifstream in(path, std::ios::binary);
-  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad() || !in.is_open()) {
+  std::string text;
+  bool read = false;
+  // libstdc++ reports some read errors by throwing from the stream buffer.
+  try {
+    std::ifstream in(path, std::ios::binary);
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    read = in.is_open() && !in.bad();
+  } catch (const std::exception&) {
+    read = false;
+  }
+  if (!read) {
     Log::Error("resources: cannot read {}", path);
     return nullptr;
   }
