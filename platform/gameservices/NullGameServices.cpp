@@ -1,0 +1,10 @@
+#include "platform/gameservices/NullGameServices.h"
+
+namespace platform {
+
+NullGameServices& NullGameServices::Shared() {
+  static NullGameServices instance;
+  return instance;
+}
+
+}  // namespace platform
