@@ -139,6 +139,11 @@ bool ScriptRunner::finished() const {
 bool ScriptRunner::failed() const {
   return impl_->failed;
 }
+int ScriptRunner::currentLine() const {
+  const Impl& s = *impl_;
+  if (s.finished || s.failed || s.next >= s.lines.size()) return 0;
+  return s.lines[s.next].number;
+}
 const std::string& ScriptRunner::failure() const {
   return impl_->failure;
 }

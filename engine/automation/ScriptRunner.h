@@ -37,6 +37,9 @@ class ScriptRunner : public System {
   const std::string& file() const;
   bool finished() const;
   bool failed() const;
+  // The line being run or next to run; 0 once the script has ended (finished or failed).
+  // A program that stops while this is not 0 stopped the script short.
+  int currentLine() const;
   // The full failure line, empty while none.
   const std::string& failure() const;
   // Whether a log line containing `text` was written since the runner was made.

@@ -288,6 +288,17 @@ TEST(ScriptRunnerCommands, HandlerFailureStopsWithItsMessage) {
   EXPECT_EQ(w.runner()->failure(), "script test.ns:2: expected a renderer, found none");
 }
 
+TEST(ScriptRunnerCommands, CurrentLineShowsWhereAStoppedProgramLeftTheScript) {
+  ScriptWorld w;
+  std::string error;
+  ASSERT_TRUE(w.Load("# wait a while\nframes 100\nexpect pref coins 1\n", error));
+  EXPECT_EQ(w.runner()->currentLine(), 2);
+  EXPECT_EQ(w.Run(5), 5);
+  EXPECT_FALSE(w.world().quitRequested());
+  EXPECT_EQ(w.runner()->currentLine(), 2);
+  EXPECT_FALSE(w.runner()->finished());
+}
+
 TEST(ScriptRunnerCommands, KeepRunningAfterTheEnd) {
   ScriptWorld w;
   std::string error;
@@ -296,6 +307,7 @@ TEST(ScriptRunnerCommands, KeepRunningAfterTheEnd) {
   EXPECT_EQ(w.Run(20), 20);
   EXPECT_FALSE(w.world().quitRequested());
   EXPECT_TRUE(w.runner()->finished());
+  EXPECT_EQ(w.runner()->currentLine(), 0);
 }
 
 TEST(ScriptRunnerLog, LinesFromBeforeTheScriptBeganDoNotCount) {
