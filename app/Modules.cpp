@@ -2,9 +2,11 @@
 
 // Each module's factory lives in its own app/<Name>Module.cpp.
 std::unique_ptr<AppModule> MakeCoreModule();
+std::unique_ptr<AppModule> MakeAutomationModule();
 
 std::vector<std::unique_ptr<AppModule>> MakeModules() {
   std::vector<std::unique_ptr<AppModule>> modules;
   modules.push_back(MakeCoreModule());
+  modules.push_back(MakeAutomationModule());
   return modules;
 }

@@ -556,7 +556,8 @@ void World::ActivatePendingScene() {
 // ---------------------------------------------------------------- frame
 
 void World::Quit(int exitCode) {
-  if (!quitRequested_) exitCode_ = exitCode;
+  // A failure code wins over a plain quit asked for in the same frame.
+  if (!quitRequested_ || exitCode_ == 0) exitCode_ = exitCode;
   quitRequested_ = true;
 }
 
