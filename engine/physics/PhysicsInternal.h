@@ -1,0 +1,176 @@
+#pragma once
+// Private to engine/physics: the Bullet side of the physics world.
+
+#include <btBulletDynamicsCommon.h>
+
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/Ref.h"
+#include "engine/physics/Physics.h"
+
+namespace engine {
+class Collider;
+class Rigidbody;
+class WheelCollider;
+class Component;
+class World;
+}  // namespace engine
+
+namespace engine::physics_detail {
+
+inline btVector3 ToBt(const glm::vec3& v) {
+  return btVector3(v.x, v.y, v.z);
+}
+inline glm::vec3 ToGlm(const btVector3& v) {
+  return glm::vec3(float(v.x()), float(v.y()), float(v.z()));
+}
+inline btQuaternion ToBt(const glm::quat& q) {
+  return btQuaternion(q.x, q.y, q.z, q.w);
+}
+inline glm::quat ToGlm(const btQuaternion& q) {
+  return glm::quat(float(q.w()), float(q.x()), float(q.y()), float(q.z()));
+}
+
+// What a collider builds: the shape plus whatever the shape refers to.
+struct ShapeBuild {
+  std::unique_ptr<btCollisionShape> shape;
+  std::unique_ptr<btStridingMeshInterface> mesh;
+  std::vector<btScalar> vertices;
+  std::vector<int> indices;
+  btTransform offset = btTransform::getIdentity();  // shape frame inside the collider frame
+};
+
+struct BodySlot;
+
+// userIndex of collision objects.
+enum ObjectKind { kColliderObject = 1, kBodyObject = 2 };
+
+struct ColliderSlot {
+  Collider* collider = nullptr;
+  ShapeBuild build;
+  bool built = false;
+  bool shapeDirty = true;
+  // Own collision object: static colliders and triggers (triggers on bodies follow them).
+  std::unique_ptr<btCollisionObject> object;
+  bool inWorld = false;
+  BodySlot* body = nullptr;  // owner body (also for triggers attached to bodies)
+  btTransform local;         // collider frame in the body's centre-of-mass frame
+  glm::vec3 lastPos{0.f};    // world pose the static object was placed at
+  glm::quat lastRot{1.f, 0.f, 0.f, 0.f};
+  glm::vec3 lastScale{1.f};
+};
+
+struct WheelSlot {
+  WheelCollider* wheel = nullptr;
+  BodySlot* body = nullptr;
+  btTransform mount;  // wheel frame (mounting point) in the body's centre-of-mass frame
+  glm::vec3 contactVel{0.f};
+};
+
+struct BodySlot {
+  Rigidbody* rb = nullptr;
+  std::unique_ptr<btCompoundShape> compound;
+  std::unique_ptr<btRigidBody> body;
+  bool inWorld = false;
+  bool dirty = true;
+  glm::vec3 com{0.f};  // centre of mass in the object's (unscaled) frame
+  glm::vec3 lastPos{0.f};
+  glm::quat lastRot{1.f, 0.f, 0.f, 0.f};
+  glm::vec3 prevPos{0.f}, curPos{0.f};
+  glm::quat prevRot{1.f, 0.f, 0.f, 0.f}, curRot{1.f, 0.f, 0.f, 0.f};
+  glm::vec3 force{0.f}, torque{0.f};   // accumulated over the fixed step
+  glm::vec3 preLin{0.f}, preAng{0.f};  // velocities before the sub-step (impact speeds)
+  bool kinematicTargetSet = false;
+  glm::vec3 kinematicPos{0.f};
+  glm::quat kinematicRot{1.f, 0.f, 0.f, 0.f};
+  std::vector<WheelSlot*> wheels;
+};
+
+}  // namespace engine::physics_detail
+
+namespace engine {
+
+struct Physics::Impl {
+  explicit Impl(World& w);
+  ~Impl();
+
+  // Registration from components.
+  void AddCollider(Collider& c);
+  void RemoveCollider(Collider& c);
+  void AddBody(Rigidbody& rb);
+  void RemoveBody(Rigidbody& rb);
+  void AddWheel(WheelCollider& w);
+  void RemoveWheel(WheelCollider& w);
+  void MarkStructure() { structureDirty = true; }
+
+  // Brings the Bullet world up to date with the scene (shapes, owners, moved transforms).
+  void Sync(bool pullTransforms);
+  void Step(float dt);
+  void RecreateWorld();
+
+  World& world;
+  std::unique_ptr<btDefaultCollisionConfiguration> config;
+  std::unique_ptr<btCollisionDispatcher> dispatcher;
+  std::unique_ptr<btBroadphaseInterface> broadphase;
+  std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
+  std::unique_ptr<btDiscreteDynamicsWorld> dynamics;
+  std::unique_ptr<btOverlapFilterCallback> filter;
+
+  std::vector<std::unique_ptr<physics_detail::ColliderSlot>> colliders;
+  std::vector<std::unique_ptr<physics_detail::BodySlot>> bodies;
+  std::vector<std::unique_ptr<physics_detail::WheelSlot>> wheels;
+  bool structureDirty = true;
+  bool unloading = false;
+
+  glm::vec3 gravity{0.f, -9.81f, 0.f};
+  int subSteps = 4;
+  unsigned matrix[32];
+  long long raycasts = 0;
+  double accumulator = 0.0;  // game time not yet stepped, for interpolation
+  int plannedSteps = 0;
+  int stepsDone = 0;
+  float alpha = 1.f;
+
+  struct Substep {
+    Ref<Component> owner;
+    SubstepFn fn;
+  };
+  std::vector<Substep> substeps;
+
+  // Overlap and contact pairs (collider slots, a < b by address for collisions; for
+  // triggers `a` is the trigger).
+  struct Pair {
+    physics_detail::ColliderSlot* a;
+    physics_detail::ColliderSlot* b;
+    bool operator==(const Pair& o) const { return a == o.a && b == o.b; }
+    bool operator<(const Pair& o) const { return a < o.a || (a == o.a && b < o.b); }
+  };
+  struct Contact {
+    Pair pair;
+    glm::vec3 point, normal;  // normal from b towards a
+    glm::vec3 relVel;         // velocity of b minus a at the point
+  };
+  std::vector<Pair> triggersNow, triggersBefore;
+  std::vector<Contact> contactsNow;
+  std::vector<Pair> contactsBefore;
+  struct Event {
+    int kind;  // 0 trigger enter, 1 trigger exit, 2 collision
+    Ref<Collider> a, b;
+    glm::vec3 point, normal, relVel;
+  };
+  std::vector<Event> events;
+  std::vector<Ref<Component>> targets;
+
+  void CollectContacts();
+  void Dispatch();
+  void DispatchTo(Collider& self, Collider& other, const Event& e, bool selfIsA);
+  void PurgePairs(physics_detail::ColliderSlot* slot, bool notify);
+  physics_detail::ColliderSlot* SlotOf(Collider* c);
+  void BuildShape(physics_detail::ColliderSlot& slot);
+};
+
+}  // namespace engine

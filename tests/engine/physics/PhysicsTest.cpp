@@ -1,0 +1,321 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+
+using namespace engine;
+
+namespace {
+
+// Records the trigger and collision hooks its object receives.
+class Recorder : public Component {
+ public:
+  std::vector<std::string> log;
+  float lastSpeed = 0.f;
+  glm::vec3 lastPoint{0.f};
+  void OnTriggerEnter(Collider& c) override { log.push_back("enter " + c.sceneObject().name()); }
+  void OnTriggerExit(Collider& c) override { log.push_back("exit " + c.sceneObject().name()); }
+  void OnCollisionEnter(Collision& c) override {
+    log.push_back("hit " + c.collider->sceneObject().name());
+    lastSpeed = c.relativeSpeed;
+    lastPoint = c.point;
+  }
+};
+
+class PhysicsTest : public ::testing::Test {
+ protected:
+  World world;
+  Physics* physics = nullptr;
+
+  void SetUp() override { physics = &world.AddSystem(std::make_unique<Physics>(world)); }
+
+  SceneObject& Box(const std::string& name, glm::vec3 pos, glm::vec3 size, float mass = 0.f,
+                   int layer = 0) {
+    SceneObject& o = world.CreateObject(name);
+    o.SetLayer(layer);
+    o.transform().SetPosition(pos);
+    o.AddComponent<BoxCollider>().SetSize(size);
+    if (mass > 0.f) o.AddComponent<Rigidbody>().SetMass(mass);
+    return o;
+  }
+  SceneObject& Ground() { return Box("Ground", {0, -0.5f, 0}, {100, 1, 100}); }
+  void Run(float seconds) {
+    for (int i = 0; i < int(seconds * 60.f + 0.5f); ++i) world.Step(1.0 / 60.0);
+  }
+};
+
+TEST_F(PhysicsTest, BoxFallsAndRestsOnGround) {
+  Ground();
+  SceneObject& box = Box("Crate", {0, 3, 0}, {1, 1, 1}, 10.f);
+  Run(3.f);
+  EXPECT_NEAR(box.transform().position().y, 0.5f, 0.03f);
+  EXPECT_LT(glm::length(box.GetComponent<Rigidbody>()->velocity()), 0.05f);
+}
+
+TEST_F(PhysicsTest, ForceActsOverTheWholeStepAndImpulseAtOnce) {
+  SceneObject& o = Box("Puck", {0, 10, 0}, {1, 1, 1}, 2.f);
+  auto& rb = *o.GetComponent<Rigidbody>();
+  rb.SetUseGravity(false);
+  physics->Simulate(0.02f);  // builds the body
+  rb.AddForce({10, 0, 0});
+  physics->Simulate(0.02f);
+  EXPECT_NEAR(rb.velocity().x, 10.f / 2.f * 0.02f, 1e-4f);
+  rb.AddForce({0, 0, 4}, ForceMode::Impulse);
+  EXPECT_NEAR(rb.velocity().z, 2.f, 1e-4f);
+  rb.AddForce({0, 3, 0}, ForceMode::VelocityChange);
+  EXPECT_NEAR(rb.velocity().y, 3.f, 1e-4f);
+}
+
+TEST_F(PhysicsTest, ForceOffCentreSpinsTheBody) {
+  SceneObject& o = Box("Plank", {0, 10, 0}, {4, 0.2f, 1}, 5.f);
+  auto& rb = *o.GetComponent<Rigidbody>();
+  rb.SetUseGravity(false);
+  physics->Simulate(0.02f);
+  rb.AddForceAtPosition({0, 100, 0}, {2, 10, 0});
+  physics->Simulate(0.02f);
+  EXPECT_GT(rb.velocity().y, 0.f);
+  // Lifting the right (+X) end turns it about +Z towards +Y: positive z spin.
+  EXPECT_GT(rb.angularVelocity().z, 0.1f);
+}
+
+TEST_F(PhysicsTest, ExplosionPushesAwayAndUpWithinItsRadius) {
+  Ground();
+  SceneObject& near = Box("Near", {3, 0.5f, 0}, {1, 1, 1}, 10.f);
+  SceneObject& far = Box("Far", {30, 0.5f, 0}, {1, 1, 1}, 10.f);
+  physics->Simulate(0.02f);
+  for (SceneObject* o : {&near, &far})
+    o->GetComponent<Rigidbody>()->AddExplosionForce(500.f, {0, 0.5f, 0}, 10.f, 2.f,
+                                                    ForceMode::Impulse);
+  glm::vec3 v = near.GetComponent<Rigidbody>()->velocity();
+  EXPECT_GT(v.x, 1.f);
+  EXPECT_GT(v.y, 0.5f);
+  EXPECT_LT(glm::length(far.GetComponent<Rigidbody>()->velocity()), 1e-3f);
+}
+
+TEST_F(PhysicsTest, DragSlowsAndRestingBodiesSleep) {
+  Ground();
+  SceneObject& o = Box("Crate", {0, 0.5f, 0}, {1, 1, 1}, 10.f);
+  auto& rb = *o.GetComponent<Rigidbody>();
+  rb.SetUseGravity(false);
+  rb.SetDrag(1.f);
+  physics->Simulate(0.02f);
+  rb.SetVelocity({0, 0, 10});
+  for (int i = 0; i < 50; ++i) physics->Simulate(0.02f);
+  EXPECT_NEAR(rb.velocity().z, 10.f * std::pow(1.f - 0.005f, 200.f), 0.3f);
+  rb.SetUseGravity(true);
+  rb.SetVelocity({0, 0, 0});
+  for (int i = 0; i < 200; ++i) physics->Simulate(0.02f);
+  EXPECT_TRUE(rb.IsSleeping());
+  rb.WakeUp();
+  EXPECT_FALSE(rb.IsSleeping());
+}
+
+struct RayCase {
+  const char* name;
+  glm::vec3 origin, dir;
+  float maxDistance;
+  unsigned mask;
+  TriggerQuery triggers;
+  const char* expected;  // "" for no hit
+  float distance;
+};
+
+TEST_F(PhysicsTest, RaycastFindsTheNearestMatchingCollider) {
+  Ground();
+  Box("Wall", {0, 1, 10}, {10, 2, 1}, 0.f, 8);
+  SceneObject& zone = Box("Zone", {0, 1, 5}, {10, 2, 1});
+  zone.GetComponent<BoxCollider>()->SetTrigger(true);
+  const RayCase cases[] = {
+      {"down to the ground",
+       {0, 5, 0},
+       {0, -1, 0},
+       100.f,
+       kAllLayers,
+       TriggerQuery::Collide,
+       "Ground",
+       5.f},
+      {"trigger in front",
+       {0, 1, 0},
+       {0, 0, 1},
+       100.f,
+       kAllLayers,
+       TriggerQuery::Collide,
+       "Zone",
+       4.5f},
+      {"trigger ignored",
+       {0, 1, 0},
+       {0, 0, 2},
+       100.f,
+       kAllLayers,
+       TriggerQuery::Ignore,
+       "Wall",
+       9.5f},
+      {"too short", {0, 1, 0}, {0, 0, 1}, 9.f, kAllLayers, TriggerQuery::Ignore, "", 0.f},
+      {"layer masked out", {0, 1, 0}, {0, 0, 1}, 100.f, ~(1u << 8), TriggerQuery::Ignore, "", 0.f},
+      {"only the wall layer",
+       {0, 5, 10},
+       {0, -1, 0},
+       100.f,
+       1u << 8,
+       TriggerQuery::Collide,
+       "Wall",
+       3.f},
+  };
+  for (const RayCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    RaycastHit hit;
+    bool got = physics->Raycast(c.origin, c.dir, hit, c.maxDistance, c.mask, c.triggers);
+    ASSERT_EQ(got, std::string(c.expected) != "");
+    if (!got) continue;
+    EXPECT_EQ(hit.collider->sceneObject().name(), c.expected);
+    EXPECT_NEAR(hit.distance, c.distance, 1e-3f);
+  }
+  RaycastHit hit;
+  ASSERT_TRUE(physics->Linecast({0, 1, 20}, {0, 1, 0}, hit, kAllLayers, TriggerQuery::Ignore));
+  EXPECT_EQ(hit.collider->sceneObject().name(), "Wall");
+  EXPECT_NEAR(hit.point.z, 10.5f, 1e-3f);
+  EXPECT_NEAR(hit.normal.z, 1.f, 1e-3f);
+}
+
+TEST_F(PhysicsTest, SphereQueries) {
+  Ground();
+  Box("Pillar", {5, 1, 0}, {1, 2, 1});
+  RaycastHit hit;
+  ASSERT_TRUE(physics->SphereCast({0, 1, 0}, 0.5f, {1, 0, 0}, hit, 20.f));
+  EXPECT_EQ(hit.collider->sceneObject().name(), "Pillar");
+  EXPECT_NEAR(hit.distance, 4.f, 0.05f);
+  EXPECT_FALSE(physics->SphereCast({0, 1, 3}, 0.5f, {1, 0, 0}, hit, 20.f, ~1u));
+  EXPECT_TRUE(physics->CheckSphere({5, 1, 0.9f}, 0.5f));
+  EXPECT_FALSE(physics->CheckSphere({5, 1, 2.f}, 0.5f));
+  std::vector<Ref<Collider>> found;
+  EXPECT_EQ(physics->OverlapSphere({5, 0.2f, 0}, 0.5f, found), 2);
+  EXPECT_EQ(physics->OverlapSphere({5, 0.2f, 0}, 0.5f, found, ~1u << 1), 0);
+}
+
+TEST_F(PhysicsTest, StaticMeshReportsTheTriangleHit) {
+  auto tri = std::make_shared<MeshCollider::Triangles>();
+  tri->vertices = {{-10, 0, -10}, {10, 0, -10}, {10, 0, 10}, {-10, 0, 10}};
+  tri->indices = {0, 2, 1, 0, 3, 2};
+  SceneObject& road = world.CreateObject("Road");
+  road.AddComponent<MeshCollider>().SetMesh(tri);
+  RaycastHit hit;
+  ASSERT_TRUE(physics->Raycast({5, 2, -4}, {0, -1, 0}, hit));
+  EXPECT_EQ(hit.triangleIndex, 0);
+  ASSERT_TRUE(physics->Raycast({-5, 2, 4}, {0, -1, 0}, hit));
+  EXPECT_EQ(hit.triangleIndex, 1);
+  EXPECT_NEAR(hit.distance, 2.f, 1e-4f);
+}
+
+TEST_F(PhysicsTest, CollisionMatrixLetsIgnoredLayersPass) {
+  Box("Floor", {0, -0.5f, 0}, {20, 1, 20}, 0.f, 9);
+  SceneObject& ghost = Box("Ghost", {0, 2, 0}, {1, 1, 1}, 1.f, 10);
+  SceneObject& solid = Box("Solid", {3, 2, 0}, {1, 1, 1}, 1.f, 11);
+  physics->IgnoreLayerCollision(9, 10);
+  EXPECT_TRUE(physics->GetIgnoreLayerCollision(10, 9));
+  Run(1.5f);
+  EXPECT_LT(ghost.transform().position().y, -1.f);
+  EXPECT_NEAR(solid.transform().position().y, 0.5f, 0.05f);
+}
+
+TEST_F(PhysicsTest, TriggerReportsEachEntryOnceAndExitOnLeaving) {
+  SceneObject& zone = Box("Zone", {0, 0, 5}, {4, 4, 2});
+  zone.GetComponent<BoxCollider>()->SetTrigger(true);
+  auto& zoneLog = zone.AddComponent<Recorder>();
+  SceneObject& car = Box("Car", {0, 0, 0}, {1, 1, 1}, 1.f);
+  auto& rb = *car.GetComponent<Rigidbody>();
+  rb.SetUseGravity(false);
+  auto& carLog = car.AddComponent<Recorder>();
+  rb.SetVelocity({0, 0, 5});
+  Run(2.f);
+  EXPECT_EQ(zoneLog.log, (std::vector<std::string>{"enter Car", "exit Car"}));
+  EXPECT_EQ(carLog.log, (std::vector<std::string>{"enter Zone", "exit Zone"}));
+}
+
+TEST_F(PhysicsTest, TriggerExitWhenTheOtherIsDeactivatedOrDestroyedInside) {
+  SceneObject& zone = Box("Zone", {0, 0, 0}, {4, 4, 4});
+  zone.GetComponent<BoxCollider>()->SetTrigger(true);
+  auto& log = zone.AddComponent<Recorder>();
+  SceneObject& a = Box("A", {0, 0, 0}, {1, 1, 1}, 1.f);
+  SceneObject& b = Box("B", {1, 0, 0}, {1, 1, 1}, 1.f);
+  for (SceneObject* o : {&a, &b}) o->GetComponent<Rigidbody>()->SetUseGravity(false);
+  Run(0.1f);
+  ASSERT_EQ(log.log.size(), 2u);
+  log.log.clear();
+  a.SetActive(false);
+  EXPECT_EQ(log.log, (std::vector<std::string>{"exit A"}));
+  world.Destroy(b);
+  Run(0.1f);
+  EXPECT_EQ(log.log, (std::vector<std::string>{"exit A", "exit B"}));
+  a.SetActive(true);
+  Run(0.1f);
+  EXPECT_EQ(log.log.back(), "enter A");
+}
+
+TEST_F(PhysicsTest, CollisionEnterReportsImpactSpeedOnce) {
+  Ground();
+  SceneObject& ball = world.CreateObject("Ball");
+  ball.transform().SetPosition({0, 5.5f, 0});
+  ball.AddComponent<SphereCollider>().SetRadius(0.5f);
+  ball.AddComponent<Rigidbody>().SetMass(1.f);
+  auto& log = ball.AddComponent<Recorder>();
+  Run(3.f);
+  ASSERT_EQ(log.log, (std::vector<std::string>{"hit Ground"}));
+  EXPECT_NEAR(log.lastSpeed, std::sqrt(2.f * 9.81f * 5.f), 0.6f);
+  EXPECT_NEAR(log.lastPoint.y, 0.f, 0.05f);
+}
+
+TEST_F(PhysicsTest, KinematicBodyFollowsItsTransformAndPushes) {
+  Ground();
+  SceneObject& pusher = Box("Pusher", {-3, 0.5f, 0}, {1, 1, 1}, 5.f);
+  pusher.GetComponent<Rigidbody>()->SetKinematic(true);
+  SceneObject& crate = Box("Crate", {0, 0.5f, 0}, {1, 1, 1}, 1.f);
+  for (int i = 0; i < 120; ++i) {
+    pusher.transform().SetPosition({-3.f + i * 0.05f, 0.5f, 0.f});
+    world.Step(1.0 / 60.0);
+  }
+  EXPECT_GT(crate.transform().position().x, 2.f);
+  EXPECT_NEAR(pusher.transform().position().x, -3.f + 119 * 0.05f, 1e-4f);
+}
+
+TEST_F(PhysicsTest, InterpolatedPoseMovesEveryFrameAtHighFrameRates) {
+  SceneObject& o = Box("Glider", {0, 10, 0}, {1, 1, 1}, 1.f);
+  auto& rb = *o.GetComponent<Rigidbody>();
+  rb.SetUseGravity(false);
+  rb.SetInterpolate(true);
+  world.Step(1.0 / 50.0);
+  rb.SetVelocity({0, 0, 10});
+  for (int i = 0; i < 4; ++i) world.Step(1.0 / 150.0);  // the blend lags one step behind
+  float last = o.transform().position().z;
+  for (int i = 0; i < 60; ++i) {
+    world.Step(1.0 / 150.0);  // three frames per fixed step
+    float z = o.transform().position().z;
+    EXPECT_GT(z, last) << "frame " << i;
+    EXPECT_NEAR(z - last, 10.f / 150.f, 0.02f) << "frame " << i;
+    last = z;
+  }
+  // The simulated pose leads the drawn one by less than a step.
+  EXPECT_LE(rb.position().z - o.transform().position().z, 10.f * 0.02f + 1e-3f);
+}
+
+TEST_F(PhysicsTest, MovingTheTransformTeleportsADynamicBody) {
+  SceneObject& o = Box("Crate", {0, 0.5f, 0}, {1, 1, 1}, 1.f);
+  Ground();
+  Run(0.2f);
+  o.transform().SetPosition({20, 0.5f, 0});
+  Run(0.2f);
+  EXPECT_NEAR(o.transform().position().x, 20.f, 1e-3f);
+  EXPECT_NEAR(o.GetComponent<Rigidbody>()->position().x, 20.f, 1e-3f);
+}
+
+}  // namespace
