@@ -3,10 +3,12 @@
 // Each module's factory lives in its own app/<Name>Module.cpp.
 std::unique_ptr<AppModule> MakeCoreModule();
 std::unique_ptr<AppModule> MakeAutomationModule();
+std::unique_ptr<AppModule> MakeRenderModule();  // window and event pump early: input listens to it
 
 std::vector<std::unique_ptr<AppModule>> MakeModules() {
   std::vector<std::unique_ptr<AppModule>> modules;
   modules.push_back(MakeCoreModule());
   modules.push_back(MakeAutomationModule());
+  modules.push_back(MakeRenderModule());
   return modules;
 }

@@ -58,7 +58,8 @@ class Batch2D {
 
   // Renderer side: start a frame of this size, then draw what was recorded.
   void Begin(const glm::ivec2& size);
-  // Draws and clears the recorded quads; returns the number of draw calls (0 headless).
+  // Draws the recorded quads (kept until the next Begin); returns the number of draw calls
+  // (0 headless).
   int Flush();
   void EnableGpu(bool on) { gpu_ = on; }
 

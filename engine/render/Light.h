@@ -9,7 +9,7 @@ namespace engine {
 class Renderer;
 
 // A directional light shining along its object's +Z. The renderer uses the brightest
-// enabled one. Authored settings: "color" [r,g,b], "intensity".
+// enabled one. Authored settings: "color" [r,g,b], "intensity", "lightType" ("Directional").
 class Light : public Component {
  public:
   Light() = default;

@@ -14,7 +14,8 @@ namespace engine {
 // builder, car generator), then hand it to a Mesh, which uploads on the main thread.
 // Attributes other than positions are optional: empty means "not present" (normals are
 // then computed, UVs are zero, colours are white); when present they have one entry per
-// position.
+// position. Triangles wind so that cross(b - a, c - a) points out of their front face
+// (clockwise seen from the front in the game's left-handed axes); back faces are culled.
 struct MeshData {
   // A range of `indices` drawn with one material (materials[i] of the MeshRenderer).
   struct SubMesh {
@@ -44,7 +45,8 @@ struct MeshData {
   // ---- building (every helper fills normals, UVs and colours, so parts can be mixed)
   // A box of `size` centred at the origin of `transform`, flat-shaded, one colour.
   void AddBox(const glm::mat4& transform, const glm::vec3& size, const glm::vec4& color);
-  // A quad from four corners in counter-clockwise order seen from the front.
+  // A quad from four corners in clockwise order seen from the front (a, b, c, d); UVs run
+  // (0,0) at a, (1,0) at b, (1,1) at c, times uvScale.
   void AddQuad(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& d,
                const glm::vec4& color, const glm::vec2& uvScale = glm::vec2(1.f));
   // Appends another mesh's triangles (into the last sub-mesh), transformed.

@@ -37,7 +37,7 @@ class MeshRenderer : public Component {
   Mesh* mesh() const;
   // Drawn only while enabled, active and visible.
   bool visible() const { return visible_; }
-  void SetVisible(bool v) { visible_ = v; }
+  void SetVisible(bool v);
   // True while this renderer is drawn as part of a static batch.
   bool batched() const { return batched_; }
 

@@ -49,6 +49,9 @@ class RenderAssets {
   void AddTexture(std::string name, std::shared_ptr<Texture> texture);
   void AddMesh(std::string name, std::shared_ptr<Mesh> mesh);
 
+  // A primitive mesh by name, shared for the run, without any RenderAssets (null if unknown).
+  static std::shared_ptr<Mesh> Primitive(std::string_view name);
+
   // Empty when `name` may be used as a relative asset path, else why not.
   static std::string CheckName(std::string_view name);
 

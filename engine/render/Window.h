@@ -67,6 +67,7 @@ class Window {
   struct Listener {
     int id;
     EventListener fn;
+    bool live = true;
   };
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
@@ -77,7 +78,8 @@ class Window {
   bool vsync_ = true;
   bool gles_ = false;
   std::string description_;
-  std::vector<Listener> listeners_;
+  std::vector<std::shared_ptr<Listener>> listeners_;
+  int dispatching_ = 0;
   int nextListener_ = 1;
 };
 

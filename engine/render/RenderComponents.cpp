@@ -1,0 +1,20 @@
+#include "engine/render/RenderComponents.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RadialBlurEffect2.h"
+
+namespace engine {
+
+void RegisterRenderComponents(ComponentRegistry& registry) {
+  registry.Register<MeshFilter>("MeshFilter");
+  registry.Register<MeshRenderer>("MeshRenderer");
+  registry.Register<Camera>("Camera");
+  registry.Register<Light>("Light");
+  registry.Register<RadialBlurEffect2>("RadialBlurEffect2");
+}
+
+}  // namespace engine

@@ -1,0 +1,875 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL2/SDL.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <map>
+#include <tuple>
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/Batch2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DebugDraw.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/ImageEffect.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderAssets.h"
+#include "engine/render/Window.h"
+#include "engine/render/detail/Gl.h"
+
+namespace engine {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr float kBatchCellSize = 128.f;
+
+double Ms(Clock::duration d) {
+  return std::chrono::duration<double, std::milli>(d).count();
+}
+
+struct Frustum {
+  glm::vec4 planes[6];
+  explicit Frustum(const glm::mat4& m) {
+    // Rows of the matrix (glm is column-major).
+    glm::vec4 r0{m[0][0], m[1][0], m[2][0], m[3][0]};
+    glm::vec4 r1{m[0][1], m[1][1], m[2][1], m[3][1]};
+    glm::vec4 r2{m[0][2], m[1][2], m[2][2], m[3][2]};
+    glm::vec4 r3{m[0][3], m[1][3], m[2][3], m[3][3]};
+    planes[0] = r3 + r0;
+    planes[1] = r3 - r0;
+    planes[2] = r3 + r1;
+    planes[3] = r3 - r1;
+    planes[4] = r3 + r2;
+    planes[5] = r3 - r2;
+  }
+  bool Visible(const Bounds& b) const {
+    if (b.empty()) return false;
+    for (const glm::vec4& p : planes) {
+      glm::vec3 n(p);
+      float d = glm::dot(n, b.center) + p.w;
+      float r = glm::dot(glm::abs(n), b.extents);
+      if (d + r < 0.f) return false;
+    }
+    return true;
+  }
+};
+
+struct DrawItem {
+  const Mesh* mesh;
+  Material* material;
+  int subMesh;
+  int queue;
+  float distance;
+  glm::mat4 model;
+};
+
+struct StaticBatch {
+  std::shared_ptr<Mesh> mesh;
+  std::shared_ptr<Material> material;
+  int layer = 0;
+};
+
+struct LineVertex {
+  glm::vec3 position;
+  glm::vec4 color;
+};
+
+// Applies a scene's "render" block when the scene becomes active.
+class SettingsContent : public SceneContent {
+ public:
+  SettingsContent(RenderSettings settings, RenderSettings* target, std::vector<std::string> errors)
+      : settings_(std::move(settings)), target_(target), errors_(std::move(errors)) {}
+  bool Activate(World& world, Scene&) override {
+    *target_ = settings_;
+    for (auto& e : errors_) world.AddLoadError(e);
+    return true;
+  }
+
+ private:
+  RenderSettings settings_;
+  RenderSettings* target_;
+  std::vector<std::string> errors_;
+};
+
+bool ReadVec3(const nlohmann::json& obj, const char* key, glm::vec3& out,
+              std::vector<std::string>& errors, const std::string& where) {
+  auto it = obj.find(key);
+  if (it == obj.end()) return false;
+  if (!it->is_array() || it->size() != 3 || !(*it)[0].is_number() || !(*it)[1].is_number() ||
+      !(*it)[2].is_number()) {
+    errors.push_back(fmt::format("{}: render.{} must be [r, g, b]", where, key));
+    return false;
+  }
+  out = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
+  return true;
+}
+
+bool ReadFloat(const nlohmann::json& obj, const char* key, float& out,
+               std::vector<std::string>& errors, const std::string& where) {
+  auto it = obj.find(key);
+  if (it == obj.end()) return false;
+  if (!it->is_number()) {
+    errors.push_back(fmt::format("{}: render.{} must be a number", where, key));
+    return false;
+  }
+  out = it->get<float>();
+  return true;
+}
+
+}  // namespace
+
+struct Renderer::Impl {
+  World& world;
+  std::unique_ptr<Window> window;
+  RendererOptions options;
+  std::unique_ptr<Graphics> graphics;
+  std::unique_ptr<RenderAssets> assets;
+  DebugDraw debug;
+  RenderSettings settings;
+  RenderStats stats;
+  ShaderDialect dialect = ShaderDialect::Glsl330;
+
+  std::vector<MeshRenderer*> renderers;
+  std::vector<Camera*> cameras;
+  std::vector<Light*> lights;
+  std::vector<Camera*> sortedCameras;
+  std::vector<DrawItem> opaque, transparent;
+  std::vector<ImageEffect*> effects;
+
+  struct OverlayEntry {
+    int id;
+    int order;
+    Overlay fn;
+  };
+  std::vector<OverlayEntry> overlays;
+  int nextOverlay = 1;
+  Batch2D batch;
+
+  struct Shot {
+    std::string path;
+    ScreenshotDone done;
+  };
+  std::vector<Shot> shots;
+  std::vector<std::uint8_t> shotPixels;
+
+  std::vector<StaticBatch> batches;
+  bool staticDirty = true;
+
+  Clock::time_point frameStart{};
+  bool frameStarted = false;
+  std::uint64_t viewStamp = 0;
+  int drawCalls = 0;
+  std::int64_t triangles = 0;
+
+  std::shared_ptr<Shader> skyShader, lineShader;
+  std::shared_ptr<Material> skyMaterial, lineMaterial;
+  GLuint lineVao = 0, lineVbo = 0;
+  std::size_t lineCapacity = 0;
+  std::uint32_t lineGeneration = 0;
+  std::vector<LineVertex> lineStaging;
+  int debugKeyListener = 0;
+  glm::mat4 lastViewProj{1.f};
+  bool haveLastView = false;
+
+  explicit Impl(World& w) : world(w) {}
+
+  glm::ivec2 ScreenSize() const { return window ? window->size() : options.headlessSize; }
+  glm::ivec2 SceneSize() const {
+    glm::vec2 s = glm::vec2(ScreenSize()) * options.renderScale;
+    return {std::max(1, static_cast<int>(std::lround(s.x))),
+            std::max(1, static_cast<int>(std::lround(s.y)))};
+  }
+
+  void RebuildStaticBatches();
+  void RenderFrame();
+  void RenderCamera(Camera& cam, RenderTexture& target);
+  void DrawItemNow(const DrawItem& item, const glm::mat4& viewProj, const glm::vec3& camPos);
+  void SetViewUniforms(Shader::Gpu::Program& p, const glm::mat4& viewProj, const glm::vec3& camPos);
+  void DrawSky(const glm::mat4& viewProj);
+  void DrawDebugLines(RenderTexture& target);
+  void TakeScreenshots();
+  bool ReadScreen(std::vector<std::uint8_t>& rgba, glm::ivec2& size);
+  void ApplyLight(glm::vec3& dir, glm::vec3& color) const;
+};
+
+Renderer::Renderer(World& world, std::unique_ptr<Window> window, RendererOptions options)
+    : impl_(std::make_unique<Impl>(world)) {
+  Impl& m = *impl_;
+  m.window = std::move(window);
+  m.options = options;
+  m.options.renderScale = std::clamp(options.renderScale, 0.25f, 1.f);
+  m.assets = std::make_unique<RenderAssets>(world.options().assetsDir);
+  m.debug.SetEnabled(options.debugDraw);
+  m.renderers.reserve(1024);
+  m.opaque.reserve(1024);
+  m.transparent.reserve(256);
+  m.cameras.reserve(8);
+  m.sortedCameras.reserve(8);
+  m.effects.reserve(8);
+  m.shots.reserve(4);
+  world.Provide<RenderAssets>(m.assets.get());
+  world.Provide<DebugDraw>(&m.debug);
+  if (m.window) {
+    m.window->MakeCurrent();
+    m.dialect = m.window->gles() ? ShaderDialect::GlslEs300 : ShaderDialect::Glsl330;
+    m.graphics = std::make_unique<Graphics>();
+    m.batch.EnableGpu(true);
+    m.debugKeyListener = m.window->AddEventListener([this](const SDL_Event& e) {
+      if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F3)
+        impl_->debug.Toggle();
+    });
+    m.skyShader = m.assets->FindShader("Hidden/Sky");
+    m.lineShader = m.assets->FindShader("Hidden/Lines");
+    if (m.skyShader) m.skyMaterial = std::make_shared<Material>(m.skyShader, "sky");
+    if (m.lineShader) m.lineMaterial = std::make_shared<Material>(m.lineShader, "debug lines");
+  }
+  // Each scene's "render" block (ambient, fog, sky); a scene without one gets the defaults.
+  Impl* impl = impl_.get();
+  RenderAssets* assets = m.assets.get();
+  world.AddScenePreparer([impl, assets](const nlohmann::json& doc, const std::string& scene,
+                                        std::atomic<float>&) -> std::unique_ptr<SceneContent> {
+    RenderSettings s;
+    std::vector<std::string> errors;
+    const std::string where = "scenes/" + scene + ".json";
+    auto it = doc.find("render");
+    if (it != doc.end()) {
+      if (!it->is_object()) {
+        errors.push_back(where + ": \"render\" must be an object");
+      } else {
+        const auto& r = *it;
+        ReadVec3(r, "ambientSky", s.ambientSky, errors, where);
+        ReadVec3(r, "ambientGround", s.ambientGround, errors, where);
+        ReadVec3(r, "fogColor", s.fogColor, errors, where);
+        ReadFloat(r, "fogStart", s.fogStart, errors, where);
+        ReadFloat(r, "fogEnd", s.fogEnd, errors, where);
+        if (auto f = r.find("fog"); f != r.end()) {
+          if (f->is_boolean())
+            s.fog = f->get<bool>();
+          else
+            errors.push_back(where + ": render.fog must be true or false");
+        }
+        if (s.fogEnd <= s.fogStart) {
+          errors.push_back(fmt::format("{}: render.fogEnd {} must be past fogStart {}", where,
+                                       s.fogEnd, s.fogStart));
+          s.fogEnd = s.fogStart + 1.f;
+        }
+        ReadVec3(r, "skyTop", s.skyTop, errors, where);
+        ReadVec3(r, "skyHorizon", s.skyHorizon, errors, where);
+        ReadVec3(r, "skyBottom", s.skyBottom, errors, where);
+        ReadVec3(r, "lightDirection", s.defaultLightDirection, errors, where);
+        ReadVec3(r, "lightColor", s.defaultLightColor, errors, where);
+        if (auto sb = r.find("skybox"); sb != r.end()) {
+          if (!sb->is_string()) {
+            errors.push_back(where + ": render.skybox must be a cube map name");
+          } else if (!(s.skybox = assets->LoadCubeMap(sb->get<std::string>()))) {
+            errors.push_back(
+                fmt::format("{}: render.skybox: no cube map '{}'", where, sb->get<std::string>()));
+          }
+        }
+      }
+    }
+    return std::make_unique<SettingsContent>(std::move(s), &impl->settings, std::move(errors));
+  });
+}
+
+Renderer::~Renderer() {
+  Impl& m = *impl_;
+  for (MeshRenderer* r : m.renderers) r->renderer_ = nullptr, r->batched_ = false;
+  for (Camera* c : m.cameras) c->renderer_ = nullptr;
+  for (Light* l : m.lights) l->renderer_ = nullptr;
+  if (m.world.Service<RenderAssets>() == m.assets.get()) m.world.Provide<RenderAssets>(nullptr);
+  if (m.world.Service<DebugDraw>() == &m.debug) m.world.Provide<DebugDraw>(nullptr);
+  if (m.window) {
+    m.window->MakeCurrent();
+    m.window->RemoveEventListener(m.debugKeyListener);
+    if (m.lineGeneration == gl::Generation()) {
+      gl::QueueDeleteVertexArray(m.lineVao);
+      gl::QueueDeleteBuffer(m.lineVbo);
+    }
+    m.batches.clear();
+    m.graphics.reset();
+    gl::FlushDeletes();
+  }
+}
+
+bool Renderer::headless() const {
+  return !impl_->window;
+}
+Window* Renderer::window() const {
+  return impl_->window.get();
+}
+Graphics* Renderer::graphics() const {
+  return impl_->graphics.get();
+}
+RenderAssets& Renderer::assets() const {
+  return *impl_->assets;
+}
+DebugDraw& Renderer::debugDraw() const {
+  return impl_->debug;
+}
+RenderSettings& Renderer::settings() {
+  return impl_->settings;
+}
+const RenderStats& Renderer::stats() const {
+  return impl_->stats;
+}
+glm::ivec2 Renderer::screenSize() const {
+  return impl_->ScreenSize();
+}
+float Renderer::renderScale() const {
+  return impl_->options.renderScale;
+}
+void Renderer::SetRenderScale(float scale) {
+  impl_->options.renderScale = std::clamp(scale, 0.25f, 1.f);
+}
+
+int Renderer::AddOverlay(int order, Overlay overlay) {
+  Impl& m = *impl_;
+  const int id = m.nextOverlay++;
+  m.overlays.push_back({id, order, std::move(overlay)});
+  std::stable_sort(
+      m.overlays.begin(), m.overlays.end(),
+      [](const Impl::OverlayEntry& a, const Impl::OverlayEntry& b) { return a.order < b.order; });
+  return id;
+}
+
+void Renderer::RemoveOverlay(int id) {
+  std::erase_if(impl_->overlays, [id](const Impl::OverlayEntry& e) { return e.id == id; });
+}
+
+void Renderer::RequestScreenshot(std::string path, ScreenshotDone done) {
+  if (!impl_->window) {
+    Log::Error("screenshot {}: there is no window in a headless run", path);
+    if (done) done(false, path);
+    return;
+  }
+  impl_->shots.push_back({std::move(path), std::move(done)});
+}
+
+bool Renderer::ReadScreen(std::vector<std::uint8_t>& rgba, glm::ivec2& size) {
+  return impl_->ReadScreen(rgba, size);
+}
+
+bool Renderer::Impl::ReadScreen(std::vector<std::uint8_t>& rgba, glm::ivec2& size) {
+  if (!window) return false;
+  window->MakeCurrent();
+  size = window->size();
+  const std::size_t row = static_cast<std::size_t>(size.x) * 4;
+  rgba.resize(row * static_cast<std::size_t>(size.y));
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  // GL rows run bottom to top; images top to bottom.
+  for (int y = 0; y < size.y / 2; ++y)
+    std::swap_ranges(
+        rgba.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)),
+        rgba.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y + 1)),
+        rgba.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(size.y - 1 - y)));
+  for (std::size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
+  return true;
+}
+
+bool Renderer::WritePng(const std::string& path, const std::vector<std::uint8_t>& rgba,
+                        const glm::ivec2& size) {
+  if (size.x <= 0 || size.y <= 0 || rgba.size() < static_cast<std::size_t>(size.x) * size.y * 4) {
+    Log::Error("{}: no image to write", path);
+    return false;
+  }
+  if (!stbi_write_png(path.c_str(), size.x, size.y, 4, rgba.data(), size.x * 4)) {
+    Log::Error("{}: cannot write the PNG", path);
+    return false;
+  }
+  return true;
+}
+
+void Renderer::MarkStaticDirty() {
+  impl_->staticDirty = true;
+}
+int Renderer::staticBatchCount() const {
+  return static_cast<int>(impl_->batches.size());
+}
+int Renderer::rendererCount() const {
+  return static_cast<int>(impl_->renderers.size());
+}
+int Renderer::cameraCount() const {
+  return static_cast<int>(impl_->cameras.size());
+}
+
+void Renderer::Register(MeshRenderer& r) {
+  if (r.renderer_ == this) return;
+  r.renderer_ = this;
+  r.slot_ = impl_->renderers.size();
+  impl_->renderers.push_back(&r);
+  if (r.sceneObject().isStatic()) impl_->staticDirty = true;
+}
+
+void Renderer::Unregister(MeshRenderer& r) {
+  if (r.renderer_ != this) return;
+  auto& list = impl_->renderers;
+  // Swap-remove through the slot index: O(1), order does not matter.
+  MeshRenderer* last = list.back();
+  list[r.slot_] = last;
+  last->slot_ = r.slot_;
+  list.pop_back();
+  r.renderer_ = nullptr;
+  if (r.batched_) {
+    r.batched_ = false;
+    impl_->staticDirty = true;
+  }
+}
+
+void Renderer::Register(Camera& c) {
+  if (c.renderer_ == this) return;
+  c.renderer_ = this;
+  impl_->cameras.push_back(&c);
+}
+void Renderer::Unregister(Camera& c) {
+  if (c.renderer_ != this) return;
+  std::erase(impl_->cameras, &c);
+  c.renderer_ = nullptr;
+}
+void Renderer::Register(Light& l) {
+  if (l.renderer_ == this) return;
+  l.renderer_ = this;
+  impl_->lights.push_back(&l);
+}
+void Renderer::Unregister(Light& l) {
+  if (l.renderer_ != this) return;
+  std::erase(impl_->lights, &l);
+  l.renderer_ = nullptr;
+}
+
+void Renderer::BeginFrame(World& world) {
+  Impl& m = *impl_;
+  m.frameStart = Clock::now();
+  m.frameStarted = true;
+  if (m.window) {
+    m.window->PumpEvents();
+    if (m.window->quitRequested()) {
+      m.window->ClearQuitRequest();
+      world.Quit(0);
+    }
+  }
+}
+
+void Renderer::SceneUnloading(World&) {
+  impl_->batches.clear();
+  impl_->staticDirty = true;
+}
+
+void Renderer::SceneActivated(World&) {
+  impl_->staticDirty = true;
+}
+
+void Renderer::EndFrame(World& world) {
+  impl_->debug.EndFrame(world.time().unscaledDeltaTime());
+}
+
+void Renderer::Render(World&) {
+  Impl& m = *impl_;
+  const Clock::time_point start = Clock::now();
+  if (!m.frameStarted) m.frameStart = start;
+  m.frameStarted = false;
+  m.drawCalls = 0;
+  m.triangles = 0;
+  m.stats.visibleRenderers = 0;
+  m.stats.culledRenderers = 0;
+  if (m.staticDirty) m.RebuildStaticBatches();
+
+  if (!m.window) {
+    // Headless: the UI still lays out and records its quads; nothing is drawn.
+    m.batch.Begin(m.ScreenSize());
+    for (std::size_t i = 0; i < m.overlays.size(); ++i) m.overlays[i].fn(m.batch);
+  } else if (m.window->minimized()) {
+    SDL_Delay(10);  // nothing to show; do not spin
+  } else {
+    m.window->MakeCurrent();
+    m.RenderFrame();
+  }
+  const Clock::time_point end = Clock::now();
+  m.stats.frame = m.world.time().frameCount();
+  m.stats.updateMs = Ms(start - m.frameStart);
+  m.stats.renderMs = Ms(end - start);
+  m.stats.drawCalls = m.drawCalls;
+  m.stats.triangles = m.triangles;
+  if (m.window && !m.window->minimized()) {
+    m.TakeScreenshots();
+    m.window->Swap();
+  }
+}
+
+// ---------------------------------------------------------------- static batches
+
+void Renderer::Impl::RebuildStaticBatches() {
+  staticDirty = false;
+  batches.clear();
+  for (MeshRenderer* r : renderers) r->batched_ = false;
+  struct Key {
+    Material* material;
+    int layer;
+    int cx, cz;
+    bool operator<(const Key& o) const {
+      return std::tie(material, layer, cx, cz) < std::tie(o.material, o.layer, o.cx, o.cz);
+    }
+  };
+  struct Group {
+    std::shared_ptr<Material> material;
+    MeshData data;
+    int members = 0;
+  };
+  std::map<Key, Group> groups;
+  for (MeshRenderer* r : renderers) {
+    SceneObject& o = r->sceneObject();
+    if (!o.isStatic() || !r->visible()) continue;
+    Mesh* mesh = r->mesh();
+    if (!mesh || mesh->dynamic() || mesh->data().positions.empty()) continue;
+    if (std::find(r->ownCopy_.begin(), r->ownCopy_.end(), true) != r->ownCopy_.end()) continue;
+    if (r->materials_.empty()) continue;
+    const glm::mat4 model = r->transform().localToWorldMatrix();
+    const Bounds wb = mesh->bounds().Transformed(model);
+    const int cx = static_cast<int>(std::floor(wb.center.x / kBatchCellSize));
+    const int cz = static_cast<int>(std::floor(wb.center.z / kBatchCellSize));
+    const MeshData& src = mesh->data();
+    for (int s = 0; s < src.subMeshCount(); ++s) {
+      const auto& mat =
+          r->materials_[static_cast<std::size_t>(std::min(s, r->materialCount() - 1))];
+      if (!mat) continue;
+      Group& g = groups[Key{mat.get(), o.layer(), cx, cz}];
+      g.material = mat;
+      ++g.members;
+      // Copy one sub-mesh's triangles in world space.
+      MeshData part;
+      MeshData::SubMesh range = src.subMesh(s);
+      part.positions = src.positions;
+      part.normals = src.normals;
+      part.uvs = src.uvs;
+      part.colors = src.colors;
+      part.indices.assign(src.indices.begin() + range.indexStart,
+                          src.indices.begin() + range.indexStart + range.indexCount);
+      g.data.Append(part, model);
+    }
+    r->batched_ = true;
+  }
+  for (auto& [key, g] : groups) {
+    StaticBatch b;
+    b.material = g.material;
+    b.layer = key.layer;
+    b.mesh = std::make_shared<Mesh>(std::move(g.data), "static batch");
+    batches.push_back(std::move(b));
+  }
+}
+
+// ---------------------------------------------------------------- drawing
+
+void Renderer::Impl::ApplyLight(glm::vec3& dir, glm::vec3& color) const {
+  const Light* best = nullptr;
+  float bestPower = -1.f;
+  for (const Light* l : lights) {
+    float power = l->intensity() * std::max({l->color().r, l->color().g, l->color().b});
+    if (power > bestPower) best = l, bestPower = power;
+  }
+  if (best) {
+    dir = best->direction();
+    color = best->color() * best->intensity();
+  } else {
+    dir = settings.defaultLightDirection;
+    color = settings.defaultLightColor;
+  }
+  float len = glm::length(dir);
+  dir = len > 1e-6f ? dir / len : glm::vec3(0, -1, 0);
+}
+
+void Renderer::Impl::SetViewUniforms(Shader::Gpu::Program& p, const glm::mat4& viewProj,
+                                     const glm::vec3& camPos) {
+  if (p.frameStamp == viewStamp) return;
+  p.frameStamp = viewStamp;
+  glm::vec3 ldir, lcol;
+  ApplyLight(ldir, lcol);
+  if (p.viewProj >= 0) glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, &viewProj[0][0]);
+  if (p.cameraPos >= 0) glUniform3fv(p.cameraPos, 1, &camPos[0]);
+  if (p.lightDir >= 0) glUniform3fv(p.lightDir, 1, &ldir[0]);
+  if (p.lightColor >= 0) glUniform3fv(p.lightColor, 1, &lcol[0]);
+  if (p.ambientSky >= 0) glUniform3fv(p.ambientSky, 1, &settings.ambientSky[0]);
+  if (p.ambientGround >= 0) glUniform3fv(p.ambientGround, 1, &settings.ambientGround[0]);
+  if (p.fogColor >= 0)
+    glUniform4f(p.fogColor, settings.fogColor.r, settings.fogColor.g, settings.fogColor.b,
+                settings.fog ? 1.f : 0.f);
+  if (p.fogRange >= 0) glUniform2f(p.fogRange, settings.fogStart, settings.fogEnd);
+  if (p.time >= 0) glUniform1f(p.time, static_cast<float>(world.time().time()));
+  if (p.invViewProj >= 0) {
+    glm::mat4 inv = glm::inverse(viewProj);
+    glUniformMatrix4fv(p.invViewProj, 1, GL_FALSE, &inv[0][0]);
+  }
+}
+
+void Renderer::Impl::DrawItemNow(const DrawItem& item, const glm::mat4& viewProj,
+                                 const glm::vec3& camPos) {
+  Shader* shader = item.material->shader().get();
+  if (!shader || !shader->Compile(dialect)) return;
+  gl::EnsureUploaded(*item.mesh);
+  const MeshData::SubMesh range = item.mesh->data().subMesh(item.subMesh);
+  if (range.indexCount == 0) return;
+  glBindVertexArray(item.mesh->gpu().vao);
+  for (int p = 0; p < shader->passCount(); ++p) {
+    auto& prog = shader->gpu().programs[static_cast<std::size_t>(p)];
+    glUseProgram(prog.program);
+    SetViewUniforms(prog, viewProj, camPos);
+    gl::ApplyMaterial(*shader, prog, *item.material);
+    gl::ApplyPassState(shader->pass(p), item.material->transparent());
+    if (prog.model >= 0) glUniformMatrix4fv(prog.model, 1, GL_FALSE, &item.model[0][0]);
+    if (prog.normalMatrix >= 0) {
+      glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(item.model)));
+      glUniformMatrix3fv(prog.normalMatrix, 1, GL_FALSE, &nm[0][0]);
+    }
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<std::uintptr_t>(range.indexStart) *
+                                           sizeof(std::uint32_t)));
+    ++drawCalls;
+    triangles += range.indexCount / 3;
+  }
+}
+
+void Renderer::Impl::DrawSky(const glm::mat4& viewProj) {
+  if (!skyMaterial || !skyShader->Compile(dialect)) return;
+  skyMaterial->SetVector("_SkyTop", glm::vec4(settings.skyTop, 1.f));
+  skyMaterial->SetVector("_SkyHorizon", glm::vec4(settings.skyHorizon, 1.f));
+  skyMaterial->SetVector("_SkyBottom", glm::vec4(settings.skyBottom, 1.f));
+  skyMaterial->SetFloat("_UseCube", settings.skybox ? 1.f : 0.f);
+  skyMaterial->SetTexture("_SkyCube", settings.skybox);
+  auto& prog = skyShader->gpu().programs[0];
+  glUseProgram(prog.program);
+  SetViewUniforms(prog, viewProj, glm::vec3(0.f));
+  gl::ApplyMaterial(*skyShader, prog, *skyMaterial);
+  gl::ApplyPassState(skyShader->pass(0), false);
+  glBindVertexArray(gl::EmptyVertexArray());
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++drawCalls;
+  ++triangles;
+}
+
+void Renderer::Impl::RenderCamera(Camera& cam, RenderTexture& target) {
+  const glm::vec4 rect = cam.rect();
+  const glm::ivec4 vp{static_cast<int>(rect.x * static_cast<float>(target.width())),
+                      static_cast<int>(rect.y * static_cast<float>(target.height())),
+                      std::max(1, static_cast<int>(rect.z * static_cast<float>(target.width()))),
+                      std::max(1, static_cast<int>(rect.w * static_cast<float>(target.height())))};
+  glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer());
+  glViewport(vp.x, vp.y, vp.z, vp.w);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(vp.x, vp.y, vp.z, vp.w);
+  glDepthMask(GL_TRUE);
+  switch (cam.clearFlags()) {
+    case CameraClear::Sky:
+      glClearColor(settings.skyHorizon.r, settings.skyHorizon.g, settings.skyHorizon.b, 1.f);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      break;
+    case CameraClear::SolidColor: {
+      const glm::vec4 c = cam.backgroundColor();
+      glClearColor(c.r, c.g, c.b, c.a);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      break;
+    }
+    case CameraClear::DepthOnly:
+      glClear(GL_DEPTH_BUFFER_BIT);
+      break;
+    case CameraClear::Nothing:
+      break;
+  }
+  glDisable(GL_SCISSOR_TEST);
+
+  const float aspect = static_cast<float>(vp.z) / static_cast<float>(vp.w);
+  const glm::mat4 viewProj = cam.projectionMatrix(aspect) * cam.viewMatrix();
+  const glm::vec3 camPos = cam.transform().position();
+  const glm::vec3 camFwd = cam.transform().forward();
+  ++viewStamp;
+  lastViewProj = viewProj;
+  haveLastView = true;
+  if (cam.clearFlags() == CameraClear::Sky) DrawSky(viewProj);
+
+  const Frustum frustum(viewProj);
+  const std::uint32_t mask = cam.cullingMask();
+  opaque.clear();
+  transparent.clear();
+  auto push = [&](const Mesh* mesh, const std::shared_ptr<Material>& mat, int sub,
+                  const glm::mat4& model, const Bounds& wb) {
+    if (!mat) return;
+    DrawItem item{mesh, mat.get(), sub, mat->renderQueue(), glm::dot(wb.center - camPos, camFwd),
+                  model};
+    (item.queue >= Material::kQueueTransparent ? transparent : opaque).push_back(item);
+  };
+  for (const StaticBatch& b : batches) {
+    if (!((mask >> b.layer) & 1u)) continue;
+    if (!frustum.Visible(b.mesh->bounds())) {
+      ++stats.culledRenderers;
+      continue;
+    }
+    ++stats.visibleRenderers;
+    push(b.mesh.get(), b.material, 0, glm::mat4(1.f), b.mesh->bounds());
+  }
+  for (MeshRenderer* r : renderers) {
+    if (r->batched_ || !r->visible_) continue;
+    SceneObject& o = r->sceneObject();
+    if (!((mask >> o.layer()) & 1u)) continue;
+    Mesh* mesh = r->mesh();
+    if (!mesh || r->materials_.empty()) continue;
+    const glm::mat4 model = r->transform().localToWorldMatrix();
+    const Bounds wb = mesh->bounds().Transformed(model);
+    if (!frustum.Visible(wb)) {
+      ++stats.culledRenderers;
+      continue;
+    }
+    ++stats.visibleRenderers;
+    const int subs = mesh->data().subMeshCount();
+    for (int s = 0; s < subs; ++s)
+      push(mesh, r->materials_[static_cast<std::size_t>(std::min(s, r->materialCount() - 1))], s,
+           model, wb);
+  }
+  std::sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
+    if (a.queue != b.queue) return a.queue < b.queue;
+    const Shader* sa = a.material->shader().get();
+    const Shader* sb = b.material->shader().get();
+    if (sa != sb) return sa < sb;
+    if (a.material != b.material) return a.material < b.material;
+    return a.distance < b.distance;  // front to back within a material
+  });
+  std::sort(transparent.begin(), transparent.end(), [](const DrawItem& a, const DrawItem& b) {
+    if (a.queue != b.queue) return a.queue < b.queue;
+    return a.distance > b.distance;  // back to front
+  });
+  glFrontFace(GL_CW);
+  for (const DrawItem& item : opaque) DrawItemNow(item, viewProj, camPos);
+  for (const DrawItem& item : transparent) DrawItemNow(item, viewProj, camPos);
+  glBindVertexArray(0);
+  glUseProgram(0);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+}
+
+void Renderer::Impl::DrawDebugLines(RenderTexture& target) {
+  auto lines = debug.lines();
+  if (!debug.enabled() || lines.empty() || !haveLastView || !lineMaterial ||
+      !lineShader->Compile(dialect))
+    return;
+  if (lineGeneration != gl::Generation()) {
+    lineVao = lineVbo = 0;
+    lineCapacity = 0;
+    lineGeneration = gl::Generation();
+  }
+  if (!lineVao) {
+    glGenVertexArrays(1, &lineVao);
+    glGenBuffers(1, &lineVbo);
+    glBindVertexArray(lineVao);
+    glBindBuffer(GL_ARRAY_BUFFER, lineVbo);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(LineVertex),
+                          reinterpret_cast<void*>(offsetof(LineVertex, position)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(LineVertex),
+                          reinterpret_cast<void*>(offsetof(LineVertex, color)));
+    lineStaging.reserve(DebugDraw::kCapacity * 2);
+  }
+  lineStaging.clear();
+  for (const auto& l : lines) {
+    lineStaging.push_back({l.a, l.color});
+    lineStaging.push_back({l.b, l.color});
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer());
+  glViewport(0, 0, target.width(), target.height());
+  glBindVertexArray(lineVao);
+  glBindBuffer(GL_ARRAY_BUFFER, lineVbo);
+  const std::size_t bytes = lineStaging.size() * sizeof(LineVertex);
+  if (bytes > lineCapacity) {
+    lineCapacity = std::max(bytes, sizeof(LineVertex) * 4096);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(lineCapacity), nullptr, GL_STREAM_DRAW);
+  }
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), lineStaging.data());
+  ++viewStamp;
+  auto& prog = lineShader->gpu().programs[0];
+  glUseProgram(prog.program);
+  SetViewUniforms(prog, lastViewProj, glm::vec3(0.f));
+  gl::ApplyMaterial(*lineShader, prog, *lineMaterial);
+  gl::ApplyPassState(lineShader->pass(0), false);
+  glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(lineStaging.size()));
+  ++drawCalls;
+  glBindVertexArray(0);
+  glUseProgram(0);
+}
+
+void Renderer::Impl::RenderFrame() {
+  gl::FlushDeletes();
+  const glm::ivec2 screen = ScreenSize();
+  const glm::ivec2 size = SceneSize();
+  RenderTexture* scene = graphics->GetTemporary(size.x, size.y, RenderTextureFormat::RGBA8, true);
+  haveLastView = false;
+
+  sortedCameras.assign(cameras.begin(), cameras.end());
+  std::stable_sort(sortedCameras.begin(), sortedCameras.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+  if (sortedCameras.empty()) {
+    glBindFramebuffer(GL_FRAMEBUFFER, scene->framebuffer());
+    glViewport(0, 0, size.x, size.y);
+    glClearColor(0.f, 0.f, 0.f, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  for (Camera* cam : sortedCameras) {
+    RenderCamera(*cam, *scene);
+    // Image effects of this camera, in component order, each reading the previous result.
+    effects.clear();
+    cam->sceneObject().GetComponents<ImageEffect>(effects);
+    RenderTexture* src = scene;
+    for (ImageEffect* e : effects) {
+      if (!e->isActiveAndEnabled()) continue;
+      RenderTexture* dst = graphics->GetTemporary(size.x, size.y, RenderTextureFormat::RGBA8);
+      e->OnRenderImage(*graphics, *src, *dst);
+      if (src != scene) graphics->ReleaseTemporary(src);
+      src = dst;
+    }
+    if (src != scene) {
+      graphics->Blit(*src, *scene);
+      graphics->ReleaseTemporary(src);
+    }
+  }
+  DrawDebugLines(*scene);
+
+  // Up to the window, then the 2D overlays at full resolution.
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, scene->framebuffer());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, screen.x, screen.y, GL_COLOR_BUFFER_BIT,
+                    size == screen ? GL_NEAREST : GL_LINEAR);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  graphics->ReleaseTemporary(scene);
+
+  batch.Begin(screen);
+  for (std::size_t i = 0; i < overlays.size(); ++i) overlays[i].fn(batch);
+  drawCalls += batch.Flush();
+  drawCalls += graphics->TakeDrawCalls();
+  graphics->TrimPool();
+}
+
+void Renderer::Impl::TakeScreenshots() {
+  if (shots.empty()) return;
+  glm::ivec2 size;
+  bool ok = ReadScreen(shotPixels, size);
+  // Move out first: a callback may ask for another screenshot.
+  std::vector<Shot> pending;
+  pending.swap(shots);
+  for (auto& s : pending) {
+    bool written = ok && WritePng(s.path, shotPixels, size);
+    if (written) Log::Info("screenshot written to {}", s.path);
+    if (s.done) s.done(written, s.path);
+  }
+}
+
+}  // namespace engine
