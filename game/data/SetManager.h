@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/data/LanguageType.h"
+#include "game/data/PreferenceStore.h"
+#include "game/data/Set.h"
+
+namespace game {
+
+// The settings every screen reads and changes. A change is stored at once and applied at
+// once to whoever has connected to it: the sound manager (volumes, mute of its sources) and
+// the text tables (language). Nothing is connected until those exist; a change then only
+// stores.
+class SetManager {
+ public:
+  static SetManager* Instance;
+
+  SetManager(PreferenceStore prefs, std::string_view systemLanguage);
+  ~SetManager();
+  SetManager(const SetManager&) = delete;
+  SetManager& operator=(const SetManager&) = delete;
+
+  bool SoundMute() const { return set_->Mute(); }
+  void SetSoundMute(bool b) { SetMetu(b); }
+  // Mutes or unmutes every audio source of audioList that still exists, then stores "Mute".
+  void SetMetu(bool b);
+  bool Blur() const { return set_->Blur(); }
+  void SetBlur(bool b) { set_->SetBlur(b); }
+  int CameraType() const { return set_->CameraPoint(); }
+  void SetCameraType(int v) { set_->SetCameraPoint(v); }
+  int ControlType() const { return set_->ControlType(); }
+  void SetControlType(int v) { set_->SetControlType(v); }
+  float SoundVolume() const { return set_->SoundVolume(); }
+  void SetSoundVolume(float v);
+  float MusicVolume() const { return set_->MusicVolume(); }
+  void SetMusicVolume(float v);
+  LanguageType Language() const { return set_->Language(); }
+  void SetLanguage(LanguageType v);
+
+  // The game's audio sources, filled by the sound manager as it creates them.
+  std::vector<engine::Ref<engine::Component>> audioList;
+
+  // Connections, set by the sound manager and the text tables.
+  std::function<void(engine::Component& source, bool mute)> muteSource;
+  std::function<void(float)> soundVolumeChanged;  // the button and effect sources
+  std::function<void(float)> musicVolumeChanged;  // the music source
+  std::function<void(LanguageType)> languageChanged;
+
+ private:
+  std::unique_ptr<Set> set_;
+};
+
+}  // namespace game
