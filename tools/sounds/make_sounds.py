@@ -20,6 +20,7 @@ import subprocess
 import sys
 import tempfile
 
+sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
@@ -31,13 +32,24 @@ import voices  # noqa: E402
 REPO = os.path.dirname(os.path.dirname(HERE))
 CLIP_DIR = "audio/clips/"
 
-# Loudness targets: the loudest 0.3 s of a one-shot, the whole of a loop.
-ONESHOT_DB = -16.0
-VOICE_DB = -15.0
+# Loudness targets: the loudest 0.1 s of a one-shot (about what the ear integrates, so
+# short clicks are not pushed up), the whole of a loop.
+ONESHOT_DB = -15.0
+VOICE_DB = -14.0
 LOOP_DB = -18.0
 CEILING = 10 ** (-2.0 / 20)  # headroom for the encoder's overshoot
 
 MUSIC = ["BGM0", "BGM1", "BGM2", "BGM3"]
+
+# Every clip name the sound manager plays; the run fails if one is not made.
+MUSIC_NAMES = [
+    "BGM0", "result", "begin", "count", "unlock", "engine", "click", "timeout",
+    "ClockTicking", "racerout", "open", "reward", "lottery", "confirm", "start", "fail",
+    "car", "Horn0", "Horn1", "eat", "smallnos", "bignos", "paint", "upgrade", "go1", "go4",
+    "wrong", "lucky", "voice/gogogo", "voice/perfect", "voice/voice_hey", "voice/voice_uoh",
+    "voice/voice_ola", "voice/voice_wow", "voice/voice_yaho", "voice/voice_yahaho",
+    "voice/voice_yeah",
+]
 
 
 def db(x):
@@ -45,7 +57,7 @@ def db(x):
 
 
 def level_oneshot(y, sr, target_db):
-    g = 10 ** (target_db / 20) / max(1e-9, s.loud_rms(y, sr))
+    g = 10 ** (target_db / 20) / max(1e-9, s.loud_rms(y, sr, 0.1))
     y = s.limit(s.scale(y, g), sr, CEILING)
     return s.fade(y, sr, 0.0, 0.01)
 
@@ -164,6 +176,9 @@ def main():
     ap.add_argument("--only", nargs="*", help="clip names to make (default: all)")
     ap.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
     args = ap.parse_args()
+    missing = [n for n in MUSIC_NAMES if n not in all_names()]
+    if missing:
+        sys.exit(f"make_sounds: no generator for {', '.join(missing)}")
     names = args.only or all_names()
     unknown = [n for n in names if n not in all_names()]
     if unknown:
