@@ -19,6 +19,7 @@ import re
 import subprocess
 import sys
 import tempfile
+import zlib
 
 sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -77,11 +78,11 @@ def encode(channels, sr, name, out_root, workdir, quality):
     s.to_f32(channels, raw)
     nch = str(len(channels))
     subprocess.run(
-        ["sox", "-D", "-t", "f32", "-r", str(sr), "-c", nch, raw, "-b", "16", wav, "dither", "-s"],
+        ["sox", "-R", "-D", "-t", "f32", "-r", str(sr), "-c", nch, raw, "-b", "16", wav, "dither", "-s"],
         check=True,
     )
     subprocess.run(
-        ["oggenc", "-Q", "-q", str(quality), "--discard-comments", "-t", name, "-o", path, wav],
+        ["oggenc", "-Q", "-q", str(quality), "--discard-comments", "--serial", str(zlib.crc32(name.encode()) & 0x7FFFFFFF), "-t", name, "-o", path, wav],
         check=True,
     )
     return path

@@ -452,7 +452,7 @@ def master(name, mx, workdir):
     s.to_f32([ch * 3 for ch in mx.wet], wet_in)
     fmt = ["-t", "f32", "-r", str(SR), "-c", "2"]
     subprocess.run(
-        ["sox", "-D"] + fmt + [wet_in] + fmt + [wet_out, "reverb", "-w", "55", "50", "90", "100", "12"],
+        ["sox", "-R", "-D"] + fmt + [wet_in] + fmt + [wet_out, "reverb", "-w", "55", "50", "90", "100", "12"],
         check=True,
     )
     wet = s.from_f32(wet_out, 2)

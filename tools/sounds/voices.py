@@ -38,7 +38,7 @@ def speak(name, workdir):
         check=True,
     )
     subprocess.run(
-        ["sox", "-D", raw, "-t", "f32", "-r", str(SR), "-c", "1", out]
+        ["sox", "-R", "-D", raw, "-t", "f32", "-r", str(SR), "-c", "1", out]
         + ["silence", "1", "0.005", "0.5%", "reverse", "silence", "1", "0.005", "0.5%", "reverse"]
         + ["gain", "-8", "highpass", "110", "equalizer", "2800", "1.2q", "+4", "equalizer", "250", "1q", "+2"]
         + ["compand", "0.003,0.12", "6:-60,-60,-34,-16,-10,-6", "-4", "-90", "0.01"]
