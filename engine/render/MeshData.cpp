@@ -193,10 +193,11 @@ MeshData MeshData::Plane(float size, int divisions, float uvRepeat) {
 
 MeshData MeshData::Quad() {
   MeshData m;
-  // Facing -Z: u = +Y, v = +X gives cross(u, v) = -Z.
-  m.AddQuad({0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}, {-0.5f, -0.5f, 0}, glm::vec4(1.f));
+  // Facing -Z: corners -u-v, u-v, u+v, -u+v with u = +Y, v = +X (cross(u, v) = -Z).
+  m.AddQuad({-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}, glm::vec4(1.f));
+  // Seen from the front +X is to the right.
   for (std::size_t i = 0; i < 4; ++i)
-    m.uvs[i] = glm::vec2(0.5f - m.positions[i].x, m.positions[i].y + 0.5f);
+    m.uvs[i] = glm::vec2(m.positions[i].x + 0.5f, m.positions[i].y + 0.5f);
   return m;
 }
 
