@@ -360,15 +360,15 @@ class Mixer:
 
 
 def render(name, workdir):
-    spec = TRACKS[name]
-    step = int(round(SR * 60.0 / spec["bpm"] / 4.0))
-    bars = sum(len(sec["chords"]) for sec in spec["sections"])
+    track_def = TRACKS[name]
+    step = int(round(SR * 60.0 / track_def["bpm"] / 4.0))
+    bars = sum(len(sec["chords"]) for sec in track_def["sections"])
     n = bars * 16 * step
     mx = Mixer(n)
-    mix = spec["mix"]
-    send = spec["send"]
+    mix = track_def["mix"]
+    send = track_def["send"]
     bar0 = 0
-    for sec in spec["sections"]:
+    for sec in track_def["sections"]:
         chords = sec["chords"]
         nb = len(chords)
         # Drums.
@@ -432,7 +432,7 @@ def render(name, workdir):
         if sec.get("melody"):
             notes, total = parse_melody(sec["melody"].replace("|", " "))
             assert total == nb * 16, f"{name}: melody covers {total} steps of {nb * 16}"
-            voice = sec.get("lead", spec["lead"])
+            voice = sec.get("lead", track_def["lead"])
             lg, lp = mix["lead"]
             if voice == "brass":
                 lg *= 1.1
