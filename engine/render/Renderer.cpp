@@ -814,9 +814,11 @@ void Renderer::Impl::RenderFrame() {
   RenderTexture* scene = graphics->GetTemporary(size.x, size.y, RenderTextureFormat::RGBA8, true);
   haveLastView = false;
 
+  // Insertion sort by depth: stable, and unlike std::stable_sort it never allocates.
   sortedCameras.assign(cameras.begin(), cameras.end());
-  std::stable_sort(sortedCameras.begin(), sortedCameras.end(),
-                   [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+  for (std::size_t i = 1; i < sortedCameras.size(); ++i)
+    for (std::size_t j = i; j > 0 && sortedCameras[j]->depth() < sortedCameras[j - 1]->depth(); --j)
+      std::swap(sortedCameras[j], sortedCameras[j - 1]);
   if (sortedCameras.empty()) {
     glBindFramebuffer(GL_FRAMEBUFFER, scene->framebuffer());
     glViewport(0, 0, size.x, size.y);

@@ -5,7 +5,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/Batch2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DebugDraw.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RadialBlurEffect2.h"
 #include "engine/render/RenderAssets.h"
@@ -120,6 +122,23 @@ TEST_F(RenderCheckImage, StatsCountMergedDrawCallsAndScreenshotsWriteAPng) {
   ASSERT_TRUE(png);
   EXPECT_EQ(png->width(), 320);
   EXPECT_EQ(png->height(), 240);
+}
+
+TEST_F(RenderCheckImage, DebugLinesAndOverlaysDrawOverTheScene) {
+  renderer_->debugDraw().SetEnabled(true);
+  const glm::vec3 a{-3.f, 2.5f, -2.f}, b{3.f, 2.5f, -2.f};
+  renderer_->debugDraw().DrawLine(a, b, {1, 0, 1, 1}, 10.f);
+  renderer_->AddOverlay(0, [](Batch2D& batch) { batch.DrawRect({0, 0, 20, 20}, {1, 1, 0, 1}); });
+  world_->Step(1.0 / 60.0);
+  ASSERT_TRUE(renderer_->ReadScreen(image_.px, image_.size));
+  const glm::vec3 line = At((a + b) * 0.5f, 0);
+  EXPECT_GT(line.r, 0.9f) << Describe(line);
+  EXPECT_LT(line.g, 0.1f) << Describe(line);
+  EXPECT_GT(line.b, 0.9f) << Describe(line);
+  const glm::vec3 corner = image_.Mean(5, image_.size.y - 6, 2);  // overlay origin: bottom left
+  EXPECT_GT(corner.r, 0.95f) << Describe(corner);
+  EXPECT_GT(corner.g, 0.95f) << Describe(corner);
+  EXPECT_LT(corner.b, 0.05f) << Describe(corner);
 }
 
 TEST_F(RenderCheckImage, RenderScaleDrawsSmallerAndStillFillsTheWindow) {
