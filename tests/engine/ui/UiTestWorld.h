@@ -33,7 +33,8 @@ struct UiWorld {
 
   static engine::WorldOptions Options() {
     engine::WorldOptions o;
-    if (const char* a = std::getenv("NS_ASSETS_DIR")) o.assetsDir = a;
+    const char* a = std::getenv("NS_ASSETS_DIR");
+    o.assetsDir = a ? a : NS_SOURCE_DIR "/assets";
     return o;
   }
 
