@@ -4,11 +4,13 @@
 std::unique_ptr<AppModule> MakeCoreModule();
 std::unique_ptr<AppModule> MakeAutomationModule();
 std::unique_ptr<AppModule> MakeRenderModule();  // window and event pump early: input listens to it
+std::unique_ptr<AppModule> MakeGameModule();
 
 std::vector<std::unique_ptr<AppModule>> MakeModules() {
   std::vector<std::unique_ptr<AppModule>> modules;
   modules.push_back(MakeCoreModule());
   modules.push_back(MakeAutomationModule());
   modules.push_back(MakeRenderModule());
+  modules.push_back(MakeGameModule());  // the game, after the engine modules
   return modules;
 }

@@ -1,0 +1,82 @@
+#include <iostream>
+#include <memory>
+
+#include "app/AppModule.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "game/data/StoreClass.h"
+#include "game/data/TT.h"
+#include "game/shell/GameContext.h"
+#include "game/shell/GameOptions.h"
+#include "game/shell/StartupCheck.h"
+#include "platform/ads/NullAds.h"
+#include "platform/analytics/NullAnalytics.h"
+#include "platform/gameservices/NullGameServices.h"
+#include "platform/purchasing/NullPurchasing.h"
+
+// The game itself: its component types, its start-up options and the check of its data.
+// The front-end scene "Garage" starts the game through its GameContext.
+namespace {
+
+class GameModule : public AppModule {
+ public:
+  const char* name() const override { return "game"; }
+
+  void AddOptions(CLI::App& cli) override {
+    cli.add_flag("--test-build", options_.testBuild,
+                 "Test build: every car and episode is unlocked at start");
+    cli.add_flag("--delete-data", options_.deleteData,
+                 "Delete all saved progress and settings when the game starts");
+    cli.add_flag("--check-data", checkData_,
+                 "Check the game's data (sheets, templates, pools) and exit: 0 when sound");
+  }
+
+  bool Install(AppContext& context) override {
+    engine::World& world = *context.world;
+    world.registry().Register<game::GameContext>("GameContext");
+    world.registry().Register<game::TT>("TT");
+    world.registry().Register<game::StoreClass>("StoreClass");
+    // Platform services: the null ones until a platform module has provided its own.
+    if (!world.Service<platform::Ads>()) world.Provide<platform::Ads>(&platform::NullAds::Shared());
+    if (!world.Service<platform::Purchasing>())
+      world.Provide<platform::Purchasing>(&platform::NullPurchasing::Shared());
+    if (!world.Service<platform::GameServices>())
+      world.Provide<platform::GameServices>(&platform::NullGameServices::Shared());
+    if (!world.Service<platform::Analytics>())
+      world.Provide<platform::Analytics>(&platform::NullAnalytics::Shared());
+    options_.dataDir = context.dataDir;
+    world.Provide<game::GameOptions>(&options_);
+
+    if (checkData_) return true;  // RunInstead reports
+    errors_ = game::StartupCheck::Run(*context.resources);
+    if (errors_.empty()) return true;
+    for (const auto& e : errors_) engine::Log::Error("{}", e);
+    engine::Log::Error("the game data is broken ({} faults); the game cannot start",
+                       errors_.size());
+    return false;
+  }
+
+  std::optional<int> RunInstead(AppContext& context) override {
+    if (!checkData_) return std::nullopt;
+    errors_ = game::StartupCheck::Run(*context.resources);
+    for (const auto& e : errors_) std::cerr << e << "\n";
+    if (!errors_.empty()) {
+      std::cerr << "check-data: " << errors_.size() << " faults\n";
+      return 1;
+    }
+    std::cout << "check-data: the game data is sound\n";
+    return 0;
+  }
+
+ private:
+  game::GameOptions options_;
+  bool checkData_ = false;
+  std::vector<std::string> errors_;
+};
+
+}  // namespace
+
+std::unique_ptr<AppModule> MakeGameModule() {
+  return std::make_unique<GameModule>();
+}
