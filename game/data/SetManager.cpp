@@ -15,7 +15,7 @@ SetManager::~SetManager() {
 
 void SetManager::SetMetu(bool b) {
   for (const auto& source : audioList)
-    if (engine::Component* c = source.get(); c && muteSource) muteSource(*c, b);
+    if (engine::AudioSource* s = source.get()) s->SetMute(b);
   set_->SetMute(b);
 }
 

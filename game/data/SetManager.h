@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Ref.h"
 #include "game/data/LanguageType.h"
 #include "game/data/PreferenceStore.h"
@@ -14,9 +14,8 @@
 namespace game {
 
 // The settings every screen reads and changes. A change is stored at once and applied at
-// once to whoever has connected to it: the sound manager (volumes, mute of its sources) and
-// the text tables (language). Nothing is connected until those exist; a change then only
-// stores.
+// once: mute to the game's audio sources, volumes and language to whoever has connected to
+// them (the sound manager, the text tables). With nothing connected a change only stores.
 class SetManager {
  public:
   static SetManager* Instance;
@@ -44,10 +43,9 @@ class SetManager {
   void SetLanguage(LanguageType v);
 
   // The game's audio sources, filled by the sound manager as it creates them.
-  std::vector<engine::Ref<engine::Component>> audioList;
+  std::vector<engine::Ref<engine::AudioSource>> audioList;
 
   // Connections, set by the sound manager and the text tables.
-  std::function<void(engine::Component& source, bool mute)> muteSource;
   std::function<void(float)> soundVolumeChanged;  // the button and effect sources
   std::function<void(float)> musicVolumeChanged;  // the music source
   std::function<void(LanguageType)> languageChanged;

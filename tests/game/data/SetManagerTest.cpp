@@ -1,6 +1,7 @@
 #include "game/data/SetManager.h"
 
 #include "ProgressFixture.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 
@@ -82,21 +83,17 @@ TEST_F(SetManagerTest, VolumeChangesApplyAtOnceAndAreStored) {
 
 TEST_F(SetManagerTest, MuteSkipsAudioSourcesThatWereDestroyed) {
   engine::World world;
-  auto& a = world.CreateObject("A").AddComponent<engine::Component>();
-  auto& b = world.CreateObject("B").AddComponent<engine::Component>();
+  auto& a = world.CreateObject("A").AddComponent<engine::AudioSource>();
+  auto& b = world.CreateObject("B").AddComponent<engine::AudioSource>();
   auto sm = Make();
-  sm->audioList = {engine::Ref<engine::Component>(a), engine::Ref<engine::Component>(b)};
+  sm->audioList = {engine::Ref<engine::AudioSource>(a), engine::Ref<engine::AudioSource>(b)};
   world.DestroyImmediate(b.sceneObject());
-  std::vector<std::string> muted;
-  sm->muteSource = [&](engine::Component& c, bool m) {
-    muted.push_back(c.sceneObject().name() + (m ? "+" : "-"));
-  };
   sm->SetSoundMute(true);
-  EXPECT_EQ(muted, (std::vector<std::string>{"A+"}));
+  EXPECT_TRUE(a.mute());
   EXPECT_TRUE(sm->SoundMute());
   EXPECT_EQ(prefs->GetString("Mute"), "true");
-  sm->muteSource = nullptr;
-  sm->SetMetu(false);  // nothing connected: only stored
+  sm->SetMetu(false);
+  EXPECT_FALSE(a.mute());
   EXPECT_EQ(prefs->GetString("Mute"), "false");
 }
 
