@@ -76,7 +76,7 @@ std::string RenderAssets::CheckName(std::string_view name) {
   while (start <= name.size()) {
     std::size_t end = name.find('/', start);
     if (end == std::string_view::npos) end = name.size();
-    if (name.substr(start, end - start) == "..") return "'..' leaves the assets folder";
+    if (name.substr(start, end - start) == "..") return "'..' would leave the folder";
     start = end + 1;
   }
   return {};

@@ -84,7 +84,7 @@ TEST_F(RenderCheckImage, SkyAtTheTopGroundBelowAndEachCarInItsColour) {
   const glm::vec3 road = At({1.5f, 0.f, -6.f});
   EXPECT_LT(road.r + road.g + road.b, 1.0f) << Describe(road);
   EXPECT_LT(std::abs(road.r - road.b), 0.08f) << Describe(road);
-  const glm::vec3 grass = At({-6.5f, 0.f, -2.f});
+  const glm::vec3 grass = At({-9.6f, 0.f, 2.f});
   EXPECT_GT(grass.g, grass.r + 0.05f) << Describe(grass);
   EXPECT_GT(grass.g, grass.b + 0.05f) << Describe(grass);
   EXPECT_GT(glm::length(grass - sky), 0.3f);
@@ -148,7 +148,9 @@ TEST_F(RenderCheckImage, RenderScaleDrawsSmallerAndStillFillsTheWindow) {
   ASSERT_TRUE(renderer_->ReadScreen(half.px, half.size));
   EXPECT_EQ(half.size, image_.size);
   EXPECT_LT(glm::length(half.Mean(160, 3) - image_.Mean(160, 3)), 0.05f);
-  EXPECT_LT(glm::length(half.Mean(160, 230, 4) - image_.Mean(160, 230, 4)), 0.08f);
+  const glm::vec3 road = camera_->WorldToScreenPoint({2.f, 0.f, -6.f});
+  const int x = static_cast<int>(road.x), y = image_.size.y - 1 - static_cast<int>(road.y);
+  EXPECT_LT(glm::length(half.Mean(x, y, 3) - image_.Mean(x, y, 3)), 0.05f);
 }
 
 // ---------------------------------------------------------------- radial blur

@@ -1,0 +1,129 @@
+// The game binary's rendering options: --screenshot, --stats, the script's screenshot
+// command and headless runs.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct GameRun {
+  int exitCode = -1;
+  std::string output;
+};
+
+// Runs the game in `dir` (its working folder) under SDL's offscreen video driver.
+GameRun Game(const std::vector<std::string>& args, const fs::path& dir) {
+  const fs::path out = dir / "output.txt";
+  pid_t pid = fork();
+  if (pid == 0) {
+    if (chdir(dir.c_str()) != 0) _exit(126);
+    FILE* f = std::fopen(out.c_str(), "w");
+    dup2(fileno(f), 1);
+    dup2(fileno(f), 2);
+    std::string exe = std::string(NS_BINARY_DIR) + "/nitro-streets";
+    std::vector<std::string> copy = args;
+    std::vector<char*> argv{exe.data()};
+    for (auto& a : copy) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    execv(exe.c_str(), argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  GameRun r;
+  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  std::ifstream in(out);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  r.output = ss.str();
+  return r;
+}
+
+// Width and height from a PNG's header, or {0, 0} when it is not a PNG.
+std::pair<int, int> PngSize(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  unsigned char h[24] = {};
+  in.read(reinterpret_cast<char*>(h), sizeof h);
+  if (!in || h[1] != 'P' || h[2] != 'N' || h[3] != 'G') return {0, 0};
+  auto be = [&](int i) { return (h[i] << 24) | (h[i + 1] << 16) | (h[i + 2] << 8) | h[i + 3]; };
+  return {be(16), be(20)};
+}
+
+struct RenderProgram : ::testing::Test {
+  fs::path dir;
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("ns-render-app-" + std::to_string(getpid()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  std::vector<std::string> With(std::vector<std::string> args) const {
+    args.insert(args.end(), {"--data-dir", (dir / "data").string()});
+    return args;
+  }
+  static bool NoContext(const GameRun& r) {
+    return r.output.find("no window could be opened") != std::string::npos;
+  }
+};
+
+TEST_F(RenderProgram, ScreenshotOfFrameThirtyAndStatsLines) {
+  GameRun r = Game(With({"--scene", "RenderCheck", "--screenshot", "shot.png", "--frames", "30",
+                         "--stats", "--no-vsync"}),
+                   dir);
+  if (NoContext(r)) GTEST_SKIP() << "no GL context on this machine";
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_EQ(PngSize(dir / "shot.png"), std::make_pair(1280, 720));
+  EXPECT_NE(r.output.find("screenshot written to shot.png"), std::string::npos) << r.output;
+  const auto line = r.output.find("stats (whole run): ");
+  ASSERT_NE(line, std::string::npos) << r.output;
+  const std::string text = r.output.substr(line, r.output.find('\n', line) - line);
+  for (const char* part : {" fps, update ", " ms, render ", " ms, ", " draw calls, ", " triangles"})
+    EXPECT_NE(text.find(part), std::string::npos) << text;
+  EXPECT_EQ(text.find(" 0 draw calls"), std::string::npos) << "a windowed run draws: " << text;
+}
+
+TEST_F(RenderProgram, ScriptScreenshotCommandWritesRelativePathsOnly) {
+  std::ofstream(dir / "shot.script") << "frames 3\nscreenshot scripted.png\n";
+  GameRun r = Game(With({"--scene", "RenderCheck", "--script", "shot.script", "--no-vsync"}), dir);
+  if (NoContext(r)) GTEST_SKIP() << "no GL context on this machine";
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_EQ(PngSize(dir / "scripted.png").first, 1280);
+
+  std::ofstream(dir / "escape.script") << "screenshot ../escaped.png\n";
+  r = Game(With({"--script", "escape.script", "--no-vsync"}), dir);
+  EXPECT_EQ(r.exitCode, 1) << r.output;
+  EXPECT_NE(r.output.find("would leave the folder"), std::string::npos) << r.output;
+  EXPECT_FALSE(fs::exists(dir.parent_path() / "escaped.png"));
+}
+
+TEST_F(RenderProgram, HeadlessOpensNoWindowYetReportsStats) {
+  GameRun r =
+      Game(With({"--headless", "--scene", "RenderCheck", "--frames", "20", "--stats"}), dir);
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_EQ(r.output.find("window: "), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("stats (whole run): "), std::string::npos) << r.output;
+
+  r = Game(With({"--headless", "--screenshot", "x.png", "--frames", "2"}), dir);
+  EXPECT_NE(r.exitCode, 0);
+  EXPECT_NE(r.output.find("a headless run draws nothing"), std::string::npos) << r.output;
+  EXPECT_FALSE(fs::exists(dir / "x.png"));
+
+  std::ofstream(dir / "shot.script") << "screenshot y.png\n";
+  r = Game(With({"--headless", "--script", "shot.script"}), dir);
+  EXPECT_EQ(r.exitCode, 1) << r.output;
+  EXPECT_NE(r.output.find("a headless run draws nothing"), std::string::npos) << r.output;
+}
+
+}  // namespace
