@@ -37,6 +37,58 @@ TEST_F(GameContextTest, AFreshInstallGetsTheFirstRunDefaults) {
                 "SignIn " + um, "Log off", "Encrypt off"}));
 }
 
+TEST_F(GameContextTest, AFreshStartWritesOnlyTheFirstRunKeys) {
+  StartGame();
+  std::vector<std::string> written = {"UmName",        "STR_CONTROL", "STR_MUSIC_VOLUME",
+                                      "STR_START",     "C.active0",   "EPISODE_LOCKED0",
+                                      "STR_MAPLOCKED0"};
+  for (int car = 0; car < 10; ++car) {
+    written.push_back("STR_FRIST_SET_COLOR" + std::to_string(car));
+    for (const char* c : {"R", "G", "B", "A"})
+      written.push_back("STR_INIT_COLOR" + std::to_string(car) + "STR_COLOR_" + c);
+  }
+  for (const auto& key : written) EXPECT_TRUE(prefs->HasKey(key)) << key;
+  EXPECT_EQ(prefs->GetString("C.active0"), "false");
+  EXPECT_EQ(prefs->GetInt("STR_START"), 1);
+  // Reads with defaults never write: none of the other keys of the progression exist.
+  std::vector<std::string> untouched = {"STR_COINS",
+                                        "STR_TICKETS",
+                                        "STR_NOS",
+                                        "STR_USEDNOS",
+                                        "STR_GETCOINS",
+                                        "STR_USEDDIA",
+                                        "STR_PLAYNUM",
+                                        "STR_GUIDE_ED",
+                                        "STR_REMOVE_ADS",
+                                        "STR_FRIST_THREE",
+                                        "STR_FRIST_UNLOCKCAR_LEVEL_C",
+                                        "STR_FRIST_USEDNOSNUM",
+                                        "STR_GOOD0",
+                                        "STR_GOOD23",
+                                        "Mute",
+                                        "STR_BLUR",
+                                        "STR_CAMERA",
+                                        "STR_LANGUAGE",
+                                        "STR_SOUND_VOLUME",
+                                        "C.active1",
+                                        "INT_SPEEDLEVEL0",
+                                        "INT_BRAKELEVEL0",
+                                        "INT_FUELLEVEL0",
+                                        "INT_ACCLEVEL0",
+                                        "STR_COLOR0STR_COLOR_R",
+                                        "STR_COLORLODKED0",
+                                        "STR_MAPLOCKED1",
+                                        "STR_STAR0",
+                                        "STR_BESTTIME0",
+                                        "EPISODE_LOCKED1"};
+  for (const auto& key : untouched) EXPECT_FALSE(prefs->HasKey(key)) << key;
+
+  // A second start changes only the start count.
+  StartGame();
+  EXPECT_EQ(prefs->GetInt("STR_START"), 2);
+  for (const auto& key : untouched) EXPECT_FALSE(prefs->HasKey(key)) << key;
+}
+
 TEST_F(GameContextTest, LaterStartsNeverWriteTheFirstRunValuesAgain) {
   StartGame();
   std::string um = prefs->GetString("UmName");
