@@ -38,7 +38,9 @@ struct BrokenCase {
   std::vector<std::string> expected;  // every piece must appear in one message
 };
 
-void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const BrokenCase& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class BrokenSheets : public ::testing::TestWithParam<BrokenCase> {};
 

@@ -20,7 +20,9 @@ struct DispatchCase {
   bool getedFreeNos;
 };
 
-void PrintTo(const DispatchCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DispatchCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class RewardDispatch : public ShellFixture, public ::testing::WithParamInterface<DispatchCase> {};
 
