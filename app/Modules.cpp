@@ -4,6 +4,7 @@
 std::unique_ptr<AppModule> MakeCoreModule();
 std::unique_ptr<AppModule> MakeAutomationModule();
 std::unique_ptr<AppModule> MakeRenderModule();  // window and event pump early: input listens to it
+std::unique_ptr<AppModule> MakeUiModule();  // input, UI canvas, audio: after the event pump
 std::unique_ptr<AppModule> MakeGameModule();
 
 std::vector<std::unique_ptr<AppModule>> MakeModules() {
@@ -11,6 +12,7 @@ std::vector<std::unique_ptr<AppModule>> MakeModules() {
   modules.push_back(MakeCoreModule());
   modules.push_back(MakeAutomationModule());
   modules.push_back(MakeRenderModule());
+  modules.push_back(MakeUiModule());
   modules.push_back(MakeGameModule());  // the game, after the engine modules
   return modules;
 }
