@@ -61,6 +61,7 @@ class RenderModule : public AppModule {
     cli.add_flag("--fullscreen,!--windowed", fullscreen_, "Start fullscreen (F11 toggles)");
     cli.add_flag("--no-vsync", noVsync_, "Do not wait for the display's refresh");
     cli.add_flag("--debug-draw", debugDraw_, "Show debug lines (F3 toggles)");
+    cli.add_flag("--gles", gles_, "Use an OpenGL ES 3.0 context and shaders, as on Android");
   }
 
   bool Install(AppContext& context) override {
@@ -79,6 +80,7 @@ class RenderModule : public AppModule {
       wo.fullscreen =
           fullscreen_ ? *fullscreen_ : (prefs && prefs->GetInt(kFullscreenPref, 0) != 0);
       wo.vsync = !noVsync_;
+      wo.gles = gles_;
       window = engine::Window::Create(wo);
       if (!window) {
         engine::Log::Error("render: no window could be opened (--headless runs without one)");
@@ -143,6 +145,7 @@ class RenderModule : public AppModule {
   std::optional<bool> fullscreen_;
   bool noVsync_ = false;
   bool debugDraw_ = false;
+  bool gles_ = false;
   engine::Renderer* renderer_ = nullptr;
   ScreenshotAtFrame* shot_ = nullptr;
   engine::FrameStats* stats_system_ = nullptr;

@@ -46,8 +46,8 @@ std::string Describe(const glm::vec3& c) {
 class RenderCheckImage : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto window = rendertest::OffscreenWindow(false, 320, 240);
-    NS_REQUIRE_WINDOW(window, "GL 3.3 core");
+    auto window = rendertest::OffscreenWindow(Gles(), 320, 240);
+    NS_REQUIRE_WINDOW(window, "GL 3.3 core or ES 3.0");
     world_ = std::make_unique<World>(WorldOptions{rendertest::AssetsDir(), 1, false});
     RegisterRenderComponents(world_->registry());
     renderer_ = &world_->AddSystem(std::make_unique<Renderer>(*world_, std::move(window)));
@@ -58,6 +58,8 @@ class RenderCheckImage : public ::testing::Test {
     camera_ = Camera::Main(*world_);
     ASSERT_TRUE(camera_);
   }
+  virtual bool Gles() const { return false; }
+  void ExpectSkyGroundAndCars();
   // The colour where a world point lands on the screen.
   glm::vec3 At(const glm::vec3& world, int r = 2) const {
     glm::vec3 s = camera_->WorldToScreenPoint(world);
@@ -71,7 +73,19 @@ class RenderCheckImage : public ::testing::Test {
   Image image_;
 };
 
+// The same scene through an OpenGL ES 3.0 context and the ES shader dialect (Android).
+class RenderCheckImageGles : public RenderCheckImage {
+  bool Gles() const override { return true; }
+};
+
 TEST_F(RenderCheckImage, SkyAtTheTopGroundBelowAndEachCarInItsColour) {
+  ExpectSkyGroundAndCars();
+}
+TEST_F(RenderCheckImageGles, SkyAtTheTopGroundBelowAndEachCarInItsColour) {
+  ExpectSkyGroundAndCars();
+}
+
+void RenderCheckImage::ExpectSkyGroundAndCars() {
   ASSERT_EQ(image_.size, glm::ivec2(320, 240));
   // Top centre: the sky gradient 20 degrees above the horizon (the camera pitches 10 down).
   const RenderSettings& s = renderer_->settings();
