@@ -5,7 +5,8 @@ namespace engine {
 class World;
 
 // An engine module that takes part in the frame (input, physics, rendering, audio,
-// automation). Systems are owned by the world and called in the order they were added.
+// automation). Systems are owned by the world, called in the order they were added and
+// destroyed in reverse order.
 class System {
  public:
   virtual ~System() = default;

@@ -60,7 +60,8 @@ World::~World() {
     while (!s->roots_.empty()) DestroyNow(*s->roots_.back());
   }
   sequences_.reset();
-  systems_.clear();
+  // Later systems may use earlier ones (input listens to the renderer's window): newest first.
+  while (!systems_.empty()) systems_.pop_back();
 }
 
 // ---------------------------------------------------------------- objects
