@@ -69,7 +69,7 @@ class RenderModule : public AppModule {
     engine::RegisterRenderComponents(world.registry());
     engine::Prefs* prefs = context.prefs;
 
-    std::unique_ptr<engine::Window> window;
+    std::shared_ptr<engine::Window> window;
     engine::RendererOptions options;
     options.debugDraw = debugDraw_;
     options.renderScale = renderScale_ > 0.f ? renderScale_
@@ -97,6 +97,9 @@ class RenderModule : public AppModule {
                          screenshot_);
       return false;
     }
+    // Kept here too: the window outlives the world, so systems added after the renderer
+    // (input) can still remove their listeners while the world tears down.
+    window_ = window;
     renderer_ =
         &world.AddSystem(std::make_unique<engine::Renderer>(world, std::move(window), options));
     if (!screenshot_.empty()) {
@@ -146,6 +149,7 @@ class RenderModule : public AppModule {
   bool noVsync_ = false;
   bool debugDraw_ = false;
   bool gles_ = false;
+  std::shared_ptr<engine::Window> window_;
   engine::Renderer* renderer_ = nullptr;
   ScreenshotAtFrame* shot_ = nullptr;
   engine::FrameStats* stats_system_ = nullptr;

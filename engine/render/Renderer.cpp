@@ -132,7 +132,7 @@ bool ReadFloat(const nlohmann::json& obj, const char* key, float& out,
 
 struct Renderer::Impl {
   World& world;
-  std::unique_ptr<Window> window;
+  std::shared_ptr<Window> window;
   RendererOptions options;
   std::unique_ptr<Graphics> graphics;
   std::unique_ptr<RenderAssets> assets;
@@ -204,7 +204,7 @@ struct Renderer::Impl {
   void ApplyLight(glm::vec3& dir, glm::vec3& color) const;
 };
 
-Renderer::Renderer(World& world, std::unique_ptr<Window> window, RendererOptions options)
+Renderer::Renderer(World& world, std::shared_ptr<Window> window, RendererOptions options)
     : impl_(std::make_unique<Impl>(world)) {
   Impl& m = *impl_;
   m.window = std::move(window);

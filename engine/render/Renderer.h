@@ -44,8 +44,9 @@ class Renderer : public System {
   using Overlay = std::function<void(Batch2D&)>;
   using ScreenshotDone = std::function<void(bool ok, const std::string& path)>;
 
-  // `window` null means headless.
-  Renderer(World& world, std::unique_ptr<Window> window, RendererOptions options = {});
+  // `window` null means headless. The window is shared so that whoever made it can keep it
+  // past the world (systems added after the renderer may still hold listeners on it).
+  Renderer(World& world, std::shared_ptr<Window> window, RendererOptions options = {});
   ~Renderer() override;
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
