@@ -181,7 +181,9 @@ void Image::DrawFilled(UiDrawContext& ctx, const glm::vec4& r) {
     while (t > 2.f * kPi) t -= 2.f * kPi;
     if (t < sweep) steps[n++] = t;
   }
-  std::sort(steps + 1, steps + n);
+  // At most four corners: an insertion sort (std::sort trips a false -Warray-bounds in g++ 12).
+  for (int i = 2; i < n; ++i)
+    for (int j = i; j > 1 && steps[j - 1] > steps[j]; --j) std::swap(steps[j - 1], steps[j]);
   steps[n++] = sweep;
   for (int i = 0; i + 1 < n; ++i) {
     if (steps[i + 1] - steps[i] <= 1e-6f) continue;
