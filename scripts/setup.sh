@@ -11,7 +11,7 @@ packages=(
   nlohmann-json3-dev libglm-dev libfmt-dev libcli11-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-droid-fallback
-  libgl1-mesa-dri libegl1 libegl-mesa0 libgles2 mesa-utils-bin
+  libgl1-mesa-dri libegl1 libegl-mesa0 libgles2 libgl1 libopengl0 mesa-utils-bin
 )
 
 missing=()
