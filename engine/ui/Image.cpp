@@ -206,7 +206,7 @@ void Image::Configure(const nlohmann::json& s, LoadContext& ctx) {
       if (!sprite_) ctx.Error("sprite '" + v + "': " + ui->sprites().Check(v));
     }
   }
-  if (ctx.Read(s, "type", v)) {
+  if (ctx.Read(s, "imageType", v)) {
     if (v == "Simple")
       type_ = ImageType::Simple;
     else if (v == "Sliced")
@@ -214,7 +214,7 @@ void Image::Configure(const nlohmann::json& s, LoadContext& ctx) {
     else if (v == "Filled")
       type_ = ImageType::Filled;
     else
-      ctx.Error("type must be \"Simple\", \"Sliced\" or \"Filled\", not '" + v + "'");
+      ctx.Error("imageType must be \"Simple\", \"Sliced\" or \"Filled\", not '" + v + "'");
   }
   if (ctx.Read(s, "fillMethod", v)) {
     if (v == "Horizontal")

@@ -18,7 +18,7 @@ enum class FillMethod { Horizontal, Vertical, Radial360 };
 //   Filled: a part of the sprite by fillAmount 0..1: Horizontal (fillOrigin 0 left,
 //     1 right), Vertical (0 bottom, 1 top) or Radial360 (0 bottom, 1 right, 2 top, 3 left;
 //     clockwise unless fillClockwise is false).
-// Authored settings, besides Graphic's: "sprite" (a SpriteStore name), "type" ("Simple",
+// Authored settings, besides Graphic's: "sprite" (a SpriteStore name), "imageType" ("Simple",
 // "Sliced", "Filled"), "fillMethod" ("Horizontal", "Vertical", "Radial360"), "fillOrigin",
 // "fillAmount", "fillClockwise", "fillCenter", "preserveAspect", "nativeSize" (true: the
 // rectangle takes the sprite's size).
