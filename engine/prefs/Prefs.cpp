@@ -108,6 +108,8 @@ struct Prefs::Impl {
   sqlite3_stmt* delAll = nullptr;
   std::mutex mutex;
   int loggedErrors = 0;
+  int batchDepth = 0;
+  bool batchOpen = false;  // the outermost batch holds an open transaction
 
   ~Impl() { Close(); }
 
@@ -561,6 +563,31 @@ void Prefs::Flush() {
   std::string error;
   if (!Exec(impl_->db, "PRAGMA wal_checkpoint(TRUNCATE)", error))
     Log::Warn("prefs: {}: checkpoint failed: {}", impl_->path, error);
+}
+
+void Prefs::BeginBatch() {
+  std::lock_guard lock(impl_->mutex);
+  if (impl_->batchDepth++ > 0 || !impl_->db) return;
+  std::string error;
+  impl_->batchOpen = Exec(impl_->db, "BEGIN IMMEDIATE", error);
+  if (!impl_->batchOpen) impl_->RuntimeError("begin a batch", "", sqlite3_errcode(impl_->db));
+}
+
+bool Prefs::EndBatch() {
+  std::lock_guard lock(impl_->mutex);
+  if (impl_->batchDepth == 0) {
+    Log::Error("prefs: EndBatch without BeginBatch");
+    return false;
+  }
+  if (--impl_->batchDepth > 0) return true;
+  // No transaction could be opened (logged): the sets went in one by one.
+  if (!impl_->batchOpen) return true;
+  impl_->batchOpen = false;
+  std::string error;
+  if (Exec(impl_->db, "COMMIT", error)) return true;
+  impl_->RuntimeError("commit a batch", "", sqlite3_errcode(impl_->db));
+  if (!sqlite3_get_autocommit(impl_->db)) Exec(impl_->db, "ROLLBACK", error);
+  return false;
 }
 
 const std::string& Prefs::path() const {

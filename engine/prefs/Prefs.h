@@ -35,6 +35,13 @@ class Prefs {
   // Every set is already durable; Flush checkpoints the WAL into the main file.
   void Flush();
 
+  // Makes the sets and deletes up to the matching EndBatch one committed transaction: after
+  // a crash either all of them are in the file or none is (a grant and its receipt). Batches
+  // nest; the outermost EndBatch commits, and returns false (logged, nothing of the batch
+  // kept) if the commit failed. Main thread only.
+  void BeginBatch();
+  bool EndBatch();
+
   const std::string& path() const;
   // True when the file had to be recovered at open (moved aside, backup or fresh file).
   bool recovered() const;

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <functional>
+#include <string>
+
+#include "platform/events/Signal.h"
 
 namespace platform {
 
@@ -11,8 +13,8 @@ enum class BannerSize { Banner, SmartBanner };
 // are house ads drawn by the game; readiness and outcomes are settings.
 class Ads {
  public:
-  // Called once per rewarded ad when it closes: completed (reward due) or skipped.
-  using RewardedListener = std::function<void(bool completed)>;
+  // A rewarded ad closed: which network served it and for which placement.
+  using RewardedSignal = Signal<const std::string& /*network*/, const std::string& /*placement*/>;
 
   virtual ~Ads() = default;
 
@@ -21,6 +23,8 @@ class Ads {
   virtual void Initialize() = 0;
 
   virtual bool IsRewardedReady() const = 0;
+  // Shows a rewarded ad if one is ready (otherwise nothing happens). Exactly one of the
+  // completed and skipped events follows, on a later frame.
   virtual void ShowRewarded() = 0;
   virtual bool IsInterstitialReady() const = 0;
   virtual void ShowInterstitial() = 0;
@@ -32,15 +36,19 @@ class Ads {
   virtual bool IsLocationInEea() const = 0;
   virtual void ShowConsent(bool withCloseButton) = 0;
 
-  void SetRewardedListener(RewardedListener listener) { rewarded_ = std::move(listener); }
+  // Watched to the end: the reward is due.
+  RewardedSignal& OnRewardedCompleted() { return completed_; }
+  // Closed early: no reward.
+  RewardedSignal& OnRewardedSkipped() { return skipped_; }
 
  protected:
-  void NotifyRewarded(bool completed) {
-    if (rewarded_) rewarded_(completed);
+  void NotifyRewarded(bool completed, const std::string& network, const std::string& placement) {
+    (completed ? completed_ : skipped_).Emit(network, placement);
   }
 
  private:
-  RewardedListener rewarded_;
+  RewardedSignal completed_;
+  RewardedSignal skipped_;
 };
 
 }  // namespace platform

@@ -4,7 +4,7 @@
 
 namespace platform {
 
-// Game services that keep nothing and show nothing.
+// Game services that keep nothing and show nothing; the sign-in always succeeds.
 class NullGameServices : public GameServices {
  public:
   bool IsInitialized() const override { return initialized_; }

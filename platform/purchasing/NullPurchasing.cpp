@@ -3,7 +3,7 @@
 namespace platform {
 
 void NullPurchasing::Purchase(std::string_view productId) {
-  if (listener().failed) listener().failed(std::string(productId));
+  failed_.Emit(std::string(productId), "this build has no store");
 }
 
 NullPurchasing& NullPurchasing::Shared() {

@@ -1,36 +1,45 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 
+#include "platform/events/Signal.h"
+
 namespace platform {
 
-// In-app purchases. A completed purchase carries a unique token; the game records its
-// grant under that token before it calls Acknowledge, so a crash between the two never
-// loses or doubles a grant.
+// A completed purchase. The token is unique per purchase and stays the same when the store
+// delivers the purchase again (after a restart, or when a non-consumable is restored).
+struct PurchaseReceipt {
+  std::string productId;
+  std::string token;
+  bool restored = false;  // a non-consumable the player already owned, given back at start
+};
+
+// In-app purchases. The store delivers every purchase that has not been acknowledged, again
+// at each start, until it is: the game records its grant under the token before it calls
+// Acknowledge, and grants nothing for a token it has already recorded, so a crash between
+// the two never loses or doubles a grant. Outcomes arrive on a later frame.
 class Purchasing {
  public:
-  struct Listener {
-    std::function<void(const std::string& productId, const std::string& token)> completed;
-    std::function<void(const std::string& productId)> failed;
-  };
+  using CompletedSignal = Signal<const PurchaseReceipt&>;
+  using FailedSignal = Signal<const std::string& /*productId*/, const std::string& /*reason*/>;
 
   virtual ~Purchasing() = default;
 
   virtual bool IsInitialized() const = 0;
   virtual void Initialize() = 0;
-  // Starts the purchase of a product; the outcome arrives through the listener.
+  // Starts the purchase of a product; the outcome arrives as a completed or failed event.
   virtual void Purchase(std::string_view productId) = 0;
+  // The game has recorded the grant of this purchase: the store stops delivering it (a
+  // consumable can then be bought again).
   virtual void Acknowledge(std::string_view token) = 0;
 
-  void SetListener(Listener listener) { listener_ = std::move(listener); }
+  CompletedSignal& OnCompleted() { return completed_; }
+  FailedSignal& OnFailed() { return failed_; }
 
  protected:
-  const Listener& listener() const { return listener_; }
-
- private:
-  Listener listener_;
+  CompletedSignal completed_;
+  FailedSignal failed_;
 };
 
 }  // namespace platform
