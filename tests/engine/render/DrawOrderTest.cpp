@@ -5,12 +5,15 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/ImageEffect.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/render/Window.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
@@ -117,6 +120,62 @@ TEST_F(DrawOrder, NothingIsDrawnWhileMinimised) {
   SDL_PushEvent(&e);
   Frame();
   EXPECT_GT(renderer_->stats().drawCalls, 0);
+}
+
+TEST_F(DrawOrder, CamerasDrawByDepthIntoTheirRects) {
+  Camera& right = world_->CreateObject("right").AddComponent<Camera>();
+  right.SetClearFlags(CameraClear::SolidColor);
+  right.SetBackgroundColor({0, 0, 1, 1});
+  right.SetRect({0.5f, 0.f, 0.5f, 1.f});
+  camera_->SetBackgroundColor({1, 0, 0, 1});
+  right.SetDepth(1.f);
+  Frame();
+  std::vector<std::uint8_t> px;
+  glm::ivec2 size;
+  ASSERT_TRUE(renderer_->ReadScreen(px, size));
+  auto at = [&](int x) {
+    return glm::ivec3(px[(100 * 200 + x) * 4], px[(100 * 200 + x) * 4 + 1],
+                      px[(100 * 200 + x) * 4 + 2]);
+  };
+  EXPECT_EQ(at(20), glm::ivec3(255, 0, 0));
+  EXPECT_EQ(at(180), glm::ivec3(0, 0, 255)) << "the deeper camera draws last, in its rect";
+  right.SetDepth(-1.f);
+  Frame();
+  ASSERT_TRUE(renderer_->ReadScreen(px, size));
+  EXPECT_EQ(at(180), glm::ivec3(255, 0, 0)) << "now the full-screen camera covers it";
+}
+
+// Fills its output with one colour and notes the order it ran in.
+class FillEffect : public ImageEffect {
+ public:
+  FillEffect(std::vector<std::uint8_t> rgba, std::vector<int>* order, int id)
+      : texture_(Texture::Create2D(1, 1, std::move(rgba), false)), order_(order), id_(id) {}
+  void OnRenderImage(Graphics& g, RenderTexture& source, RenderTexture& destination) override {
+    order_->push_back(id_);
+    EXPECT_EQ(source.width(), destination.width());
+    g.Blit(*texture_, destination);
+  }
+
+ private:
+  std::shared_ptr<Texture> texture_;
+  std::vector<int>* order_;
+  int id_;
+};
+
+TEST_F(DrawOrder, CameraEffectsRunInComponentOrderAndTheirResultIsShown) {
+  std::vector<int> order;
+  auto& first = camera_->sceneObject().AddComponent<FillEffect>(
+      std::vector<std::uint8_t>{0, 255, 0, 255}, &order, 1);
+  camera_->sceneObject().AddComponent<FillEffect>(std::vector<std::uint8_t>{255, 255, 0, 255},
+                                                  &order, 2);
+  Frame();
+  EXPECT_EQ(order, (std::vector<int>{1, 2}));
+  EXPECT_EQ(Pixel({0, 0, 5}), glm::vec3(1, 1, 0)) << "the last effect's output reaches the screen";
+  order.clear();
+  first.SetEnabled(false);
+  Frame();
+  EXPECT_EQ(order, (std::vector<int>{2}));
+  EXPECT_EQ(renderer_->graphics()->inUseCount(), 0) << "every temporary went back to the pool";
 }
 
 }  // namespace

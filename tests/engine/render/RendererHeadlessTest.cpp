@@ -258,3 +258,29 @@ TEST(RenderAssets, LoadsMaterialsWithTexturesCubeMapsAndCachesThem) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Png, WrittenTopDownAndLoadedBottomUpForGl) {
+  const std::string path = std::string(NS_BINARY_DIR) + "/png-round-trip.png";
+  // 2x2, top row red then green, bottom row blue then white.
+  const std::vector<std::uint8_t> rgba = {255, 0, 0,   255, 0,   255, 0,   255,
+                                          0,   0, 255, 255, 255, 255, 255, 255};
+  ASSERT_TRUE(engine::Renderer::WritePng(path, rgba, {2, 2}));
+  auto t = engine::Texture::LoadPng(path, false);
+  ASSERT_TRUE(t);
+  ASSERT_EQ(t->width(), 2);
+  const auto px = t->pixels();
+  EXPECT_EQ(std::vector<std::uint8_t>(px.begin(), px.begin() + 4),
+            (std::vector<std::uint8_t>{0, 0, 255, 255}))
+      << "GL's first row is the image's bottom row";
+  EXPECT_EQ(std::vector<std::uint8_t>(px.begin() + 8, px.begin() + 12),
+            (std::vector<std::uint8_t>{255, 0, 0, 255}));
+  std::ofstream(path, std::ios::binary) << "not a png at all";
+  EXPECT_EQ(engine::Texture::LoadPng(path), nullptr);
+  EXPECT_EQ(engine::Texture::LoadPng(path + ".missing"), nullptr);
+  EXPECT_FALSE(engine::Renderer::WritePng(path, rgba, {4, 4})) << "too few pixels for the size";
+  EXPECT_EQ(engine::Texture::Create2D(2, 2, {1, 2, 3}), nullptr) << "wrong byte count";
+}
+
+}  // namespace
