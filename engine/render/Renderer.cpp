@@ -158,8 +158,9 @@ struct Renderer::Impl {
   Batch2D batch;
 
   struct Shot {
-    std::string path;
+    std::string path;  // empty for a capture
     ScreenshotDone done;
+    CaptureDone capture;
   };
   std::vector<Shot> shots;
   std::vector<std::uint8_t> shotPixels;
@@ -355,7 +356,12 @@ void Renderer::RequestScreenshot(std::string path, ScreenshotDone done) {
     if (done) done(false, path);
     return;
   }
-  impl_->shots.push_back({std::move(path), std::move(done)});
+  impl_->shots.push_back({std::move(path), std::move(done), nullptr});
+}
+
+void Renderer::RequestCapture(CaptureDone done) {
+  if (!impl_->window || !done) return;
+  impl_->shots.push_back({std::string(), nullptr, std::move(done)});
 }
 
 bool Renderer::ReadScreen(std::vector<std::uint8_t>& rgba, glm::ivec2& size) {
@@ -868,6 +874,10 @@ void Renderer::Impl::TakeScreenshots() {
   std::vector<Shot> pending;
   pending.swap(shots);
   for (auto& s : pending) {
+    if (s.capture) {
+      if (ok) s.capture(shotPixels, size);
+      continue;
+    }
     bool written = ok && WritePng(s.path, shotPixels, size);
     if (written) Log::Info("screenshot written to {}", s.path);
     if (s.done) s.done(written, s.path);

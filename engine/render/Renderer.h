@@ -72,7 +72,13 @@ class Renderer : public System {
   // Writes a PNG of the next rendered frame (the whole screen, overlays included). In
   // headless runs `done` is called with false at once.
   void RequestScreenshot(std::string path, ScreenshotDone done = {});
-  // The last rendered frame's pixels (RGBA, rows top to bottom). False in headless runs.
+  // Hands the next rendered frame's pixels (RGBA, rows top to bottom, overlays included) to
+  // `done`, before the swap. In headless runs `done` is never called.
+  using CaptureDone = std::function<void(const std::vector<std::uint8_t>& rgba, glm::ivec2 size)>;
+  void RequestCapture(CaptureDone done);
+  // The back buffer's pixels now (RGBA, rows top to bottom). Defined only before the swap
+  // (inside a capture or screenshot callback) or on surfaces that keep their contents after
+  // it, as SDL's offscreen driver does. False in headless runs.
   bool ReadScreen(std::vector<std::uint8_t>& rgba, glm::ivec2& size);
   // Writes RGBA rows top to bottom as a PNG; false after logging on failure.
   static bool WritePng(const std::string& path, const std::vector<std::uint8_t>& rgba,

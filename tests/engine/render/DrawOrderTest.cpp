@@ -54,20 +54,21 @@ class DrawOrder : public ::testing::Test {
     return r;
   }
   glm::vec3 Pixel(const glm::vec3& world) {
-    std::vector<std::uint8_t> px;
-    glm::ivec2 size;
-    EXPECT_TRUE(renderer_->ReadScreen(px, size));
+    const auto& px = px_;
+    const glm::ivec2 size = size_;
     glm::vec3 s = camera_->WorldToScreenPoint(world);
     const int x = static_cast<int>(s.x), y = size.y - 1 - static_cast<int>(s.y);
     const std::uint8_t* p = &px[(static_cast<std::size_t>(y) * size.x + x) * 4];
     return glm::vec3(p[0], p[1], p[2]) / 255.f;
   }
-  void Frame() { world_->Step(1.0 / 60.0); }
+  void Frame() { ASSERT_TRUE(rendertest::StepAndCapture(*world_, *renderer_, px_, size_)); }
 
   std::unique_ptr<World> world_;
   Renderer* renderer_ = nullptr;
   Camera* camera_ = nullptr;
   std::shared_ptr<Shader> unlit_;
+  std::vector<std::uint8_t> px_;  // the last frame
+  glm::ivec2 size_{0};
 };
 
 TEST_F(DrawOrder, TransparentAfterOpaqueLayersCulledAndFrustumCulled) {
@@ -113,7 +114,7 @@ TEST_F(DrawOrder, NothingIsDrawnWhileMinimised) {
   e.type = SDL_WINDOWEVENT;
   e.window.event = SDL_WINDOWEVENT_MINIMIZED;
   SDL_PushEvent(&e);
-  Frame();
+  EXPECT_FALSE(rendertest::StepAndCapture(*world_, *renderer_, px_, size_)) << "nothing drawn";
   EXPECT_TRUE(renderer_->window()->minimized());
   EXPECT_EQ(renderer_->stats().drawCalls, 0);
   e.window.event = SDL_WINDOWEVENT_RESTORED;
@@ -130,9 +131,7 @@ TEST_F(DrawOrder, CamerasDrawByDepthIntoTheirRects) {
   camera_->SetBackgroundColor({1, 0, 0, 1});
   right.SetDepth(1.f);
   Frame();
-  std::vector<std::uint8_t> px;
-  glm::ivec2 size;
-  ASSERT_TRUE(renderer_->ReadScreen(px, size));
+  const auto& px = px_;
   auto at = [&](int x) {
     return glm::ivec3(px[(100 * 200 + x) * 4], px[(100 * 200 + x) * 4 + 1],
                       px[(100 * 200 + x) * 4 + 2]);
@@ -141,7 +140,6 @@ TEST_F(DrawOrder, CamerasDrawByDepthIntoTheirRects) {
   EXPECT_EQ(at(180), glm::ivec3(0, 0, 255)) << "the deeper camera draws last, in its rect";
   right.SetDepth(-1.f);
   Frame();
-  ASSERT_TRUE(renderer_->ReadScreen(px, size));
   EXPECT_EQ(at(180), glm::ivec3(255, 0, 0)) << "now the full-screen camera covers it";
 }
 

@@ -52,9 +52,9 @@ class RenderCheckImage : public ::testing::Test {
     RegisterRenderComponents(world_->registry());
     renderer_ = &world_->AddSystem(std::make_unique<Renderer>(*world_, std::move(window)));
     ASSERT_TRUE(world_->LoadScene("RenderCheck"));
-    for (int i = 0; i < 3; ++i) world_->Step(1.0 / 60.0);
+    for (int i = 0; i < 2; ++i) world_->Step(1.0 / 60.0);
+    ASSERT_TRUE(rendertest::StepAndCapture(*world_, *renderer_, image_.px, image_.size));
     ASSERT_TRUE(world_->loadErrors().empty()) << world_->loadErrors().front();
-    ASSERT_TRUE(renderer_->ReadScreen(image_.px, image_.size));
     camera_ = Camera::Main(*world_);
     ASSERT_TRUE(camera_);
   }
@@ -143,8 +143,7 @@ TEST_F(RenderCheckImage, DebugLinesAndOverlaysDrawOverTheScene) {
   const glm::vec3 a{-3.f, 2.5f, -2.f}, b{3.f, 2.5f, -2.f};
   renderer_->debugDraw().DrawLine(a, b, {1, 0, 1, 1}, 10.f);
   renderer_->AddOverlay(0, [](Batch2D& batch) { batch.DrawRect({0, 0, 20, 20}, {1, 1, 0, 1}); });
-  world_->Step(1.0 / 60.0);
-  ASSERT_TRUE(renderer_->ReadScreen(image_.px, image_.size));
+  ASSERT_TRUE(rendertest::StepAndCapture(*world_, *renderer_, image_.px, image_.size));
   const glm::vec3 line = At((a + b) * 0.5f, 0);
   EXPECT_GT(line.r, 0.9f) << Describe(line);
   EXPECT_LT(line.g, 0.1f) << Describe(line);
@@ -157,9 +156,8 @@ TEST_F(RenderCheckImage, DebugLinesAndOverlaysDrawOverTheScene) {
 
 TEST_F(RenderCheckImage, RenderScaleDrawsSmallerAndStillFillsTheWindow) {
   renderer_->SetRenderScale(0.5f);
-  world_->Step(1.0 / 60.0);
   Image half;
-  ASSERT_TRUE(renderer_->ReadScreen(half.px, half.size));
+  ASSERT_TRUE(rendertest::StepAndCapture(*world_, *renderer_, half.px, half.size));
   EXPECT_EQ(half.size, image_.size);
   EXPECT_LT(glm::length(half.Mean(160, 3) - image_.Mean(160, 3)), 0.05f);
   const glm::vec3 road = camera_->WorldToScreenPoint({2.f, 0.f, -6.f});
