@@ -58,6 +58,8 @@ class DrawOrder : public ::testing::Test {
     const glm::ivec2 size = size_;
     glm::vec3 s = camera_->WorldToScreenPoint(world);
     const int x = static_cast<int>(s.x), y = size.y - 1 - static_cast<int>(s.y);
+    EXPECT_TRUE(x >= 0 && y >= 0 && x < size.x && y < size.y) << "off screen";
+    if (x < 0 || y < 0 || x >= size.x || y >= size.y) return glm::vec3(-1.f);
     const std::uint8_t* p = &px[(static_cast<std::size_t>(y) * size.x + x) * 4];
     return glm::vec3(p[0], p[1], p[2]) / 255.f;
   }
@@ -121,6 +123,24 @@ TEST_F(DrawOrder, NothingIsDrawnWhileMinimised) {
   SDL_PushEvent(&e);
   Frame();
   EXPECT_GT(renderer_->stats().drawCalls, 0);
+}
+
+TEST_F(DrawOrder, SkyIsTheGradientOrTheCubeMap) {
+  camera_->SetClearFlags(CameraClear::Sky);
+  RenderSettings& s = renderer_->settings();
+  s.skyHorizon = {0, 1, 0};
+  s.skyTop = {0, 0, 1};
+  s.skyBottom = {1, 0, 0};
+  Frame();
+  const glm::vec3 horizon = Pixel({0, 0, 50});
+  EXPECT_NEAR(horizon.g, 1.f, 0.1f);
+  const glm::vec3 high = Pixel({0, 20, 40});
+  EXPECT_GT(high.b, high.g) << "above the horizon it turns to the top colour";
+  const glm::vec3 low = Pixel({0, -20, 40});
+  EXPECT_GT(low.r, low.g) << "below it, to the bottom colour";
+  s.skybox = Texture::GradientCube(8, {1, 1, 0}, {1, 1, 0}, {1, 1, 0});
+  Frame();
+  EXPECT_EQ(Pixel({0, 0, 50}), glm::vec3(1, 1, 0));
 }
 
 TEST_F(DrawOrder, CamerasDrawByDepthIntoTheirRects) {
