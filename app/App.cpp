@@ -122,16 +122,6 @@ int App::Run(int argc, char** argv) {
     }
   }
 
-  std::error_code ec;
-  fs::create_directories(context_.dataDir, ec);
-  if (ec || !fs::is_directory(context_.dataDir, ec)) {
-    engine::Log::Error("cannot use the data folder {}: {}", context_.dataDir, ec.message());
-    return 2;
-  }
-  OpenLogFile(context_.dataDir);
-  engine::Log::Info("nitro-streets {} data {} assets {}", NS_VERSION, context_.dataDir,
-                    context_.assetsDir);
-
   engine::WorldOptions options;
   options.assetsDir = context_.assetsDir;
   options.headless = context_.headless;
@@ -139,14 +129,29 @@ int App::Run(int argc, char** argv) {
       seedGiven ? seed : std::uint64_t(std::random_device{}()) << 32 | std::random_device{}();
   world_ = std::make_unique<engine::World>(options);
   if (start) world_->clock().Inject(*start, 0.0);
-
-  prefs_ = std::make_unique<engine::Prefs>(context_.dataDir);
   resources_ = std::make_unique<engine::Resources>(context_.assetsDir);
-  world_->Provide<engine::Prefs>(prefs_.get());
   world_->Provide<engine::Resources>(resources_.get());
   context_.world = world_.get();
-  context_.prefs = prefs_.get();
   context_.resources = resources_.get();
+
+  // A module that answers instead of playing (--check-data) runs before anything opens a
+  // window or touches the player's saves.
+  for (auto& m : modules_)
+    if (auto code = m->RunInstead(context_)) return *code;
+
+  std::error_code ec;
+  fs::create_directories(context_.dataDir, ec);
+  if (ec || !fs::is_directory(context_.dataDir, ec)) {
+    engine::Log::Error("cannot use the data folder {}: {}", context_.dataDir,
+                       ec ? ec.message() : "not a folder");
+    return 2;
+  }
+  OpenLogFile(context_.dataDir);
+  engine::Log::Info("nitro-streets {} data {} assets {}", NS_VERSION, context_.dataDir,
+                    context_.assetsDir);
+  prefs_ = std::make_unique<engine::Prefs>(context_.dataDir);
+  world_->Provide<engine::Prefs>(prefs_.get());
+  context_.prefs = prefs_.get();
 
   for (auto& m : modules_) {
     if (!m->Install(context_)) {
@@ -154,8 +159,6 @@ int App::Run(int argc, char** argv) {
       return 1;
     }
   }
-  for (auto& m : modules_)
-    if (auto code = m->RunInstead(context_)) return *code;
 
   if (!context_.scene.empty()) {
     if (!world_->LoadScene(context_.scene)) return 2;

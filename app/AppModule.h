@@ -36,7 +36,8 @@ class AppModule {
   virtual void AddOptions(CLI::App& /*cli*/) {}
   // Returns false (after logging why) to stop start-up with a non-zero exit.
   virtual bool Install(AppContext& context) = 0;
-  // A module that handles the run itself (e.g. --check-data) sets this to the exit code.
+  // A module that handles the run itself (e.g. --check-data) returns its exit code. Called
+  // before any Install, with the world and resources but no preferences (context.prefs null).
   virtual std::optional<int> RunInstead(AppContext&) { return std::nullopt; }
   virtual void Shutdown(AppContext&) {}
 };
