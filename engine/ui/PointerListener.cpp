@@ -45,4 +45,11 @@ void PointerListener::OnPointerExit(PointerEventData&) {
   Fire(onExit);
 }
 
+void PointerListener::OnDisable() {
+  // Hidden while held: the pointer's own release will not reach an inactive object.
+  const std::size_t held = held_.size();
+  held_.clear();
+  for (std::size_t i = 0; i < held; ++i) Fire(onUp);
+}
+
 }  // namespace engine

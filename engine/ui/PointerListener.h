@@ -15,8 +15,9 @@ class SceneObject;
 // the previous one; an empty callback is skipped. Release goes to the object that was
 // pressed, wherever the pointer is let go, and only after a reported press. On an object
 // whose Selectable is not interactable, presses, clicks and entries are not reported; a
-// press reported before the button was disabled still gets its release, so a held input
-// is never left on.
+// press reported before the button was disabled still gets its release, and a listener
+// whose object is hidden while held reports the release then, so a held input is never
+// left on.
 class PointerListener : public Component, public PointerHandler {
  public:
   using Callback = std::function<void(SceneObject&)>;
@@ -32,6 +33,7 @@ class PointerListener : public Component, public PointerHandler {
   void OnPointerClick(PointerEventData& data) override;
   void OnPointerEnter(PointerEventData& data) override;
   void OnPointerExit(PointerEventData& data) override;
+  void OnDisable() override;
 
  private:
   bool Blocked() const;

@@ -177,6 +177,24 @@ TEST(PointerListenerEvents, DisabledButtonReportsNoPressButAHeldOneStillGetsItsR
   EXPECT_EQ(log, (std::vector<std::string>{"down", "up"}));
 }
 
+TEST(PointerListenerEvents, HidingAHeldButtonReleasesItOnce) {
+  UiWorld w;
+  int downs = 0, ups = 0;
+  auto& b = w.ButtonAt("btnSteerLeft", nullptr, {0, 0}, {100, 100});
+  auto& l = engine::PointerListener::Get(b.sceneObject());
+  l.onDown = [&](SceneObject&) { ++downs; };
+  l.onUp = [&](SceneObject&) { ++ups; };
+  w.events->PointerDown(0, kCenter);
+  b.sceneObject().SetActive(false);  // the race panel hides while the finger holds
+  EXPECT_EQ(ups, 1);
+  b.sceneObject().SetActive(true);
+  w.events->PointerUp(0, kCenter);
+  EXPECT_EQ(ups, 1) << "no second release";
+  w.Tap(kCenter);
+  EXPECT_EQ(downs, 2);
+  EXPECT_EQ(ups, 2);
+}
+
 TEST(SliderDrag, PressSetsTheValueAndDragFollowsClamped) {
   UiWorld w;
   SceneObject& root = w.Element("Slider", nullptr, {0, 0}, {400, 40});
