@@ -1,5 +1,6 @@
 #include "engine/render/Material.h"
 
+#include <atomic>
 #include <cassert>
 #include <map>
 #include <mutex>
@@ -10,6 +11,13 @@
 
 namespace engine {
 namespace {
+
+// Versions come from one counter, so (material address, version) never repeats even when a
+// new material takes a dead one's address: the renderer's "same material" check relies on it.
+std::atomic<std::uint64_t> gVersion{0};
+std::uint64_t NextVersion() {
+  return gVersion.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 struct PropertyNames {
   std::shared_mutex mutex;
@@ -77,7 +85,7 @@ const std::string& Material::IDToProperty(int id) {
 }
 
 Material::Material(std::shared_ptr<Shader> shader, std::string name)
-    : name_(std::move(name)), shader_(std::move(shader)) {
+    : name_(std::move(name)), shader_(std::move(shader)), version_(NextVersion()) {
   properties_.reserve(8);
 }
 
@@ -92,7 +100,7 @@ std::shared_ptr<Material> Material::Clone() const {
 
 void Material::SetShader(std::shared_ptr<Shader> shader) {
   shader_ = std::move(shader);
-  ++version_;
+  version_ = NextVersion();
 }
 
 int Material::renderQueue() const {
@@ -102,7 +110,7 @@ int Material::renderQueue() const {
 
 Material::Property& Material::Slot(int id, PropertyType type) {
   assert(id >= 0);
-  ++version_;
+  version_ = NextVersion();
   for (auto& p : properties_)
     if (p.id == id) {
       p.type = type;

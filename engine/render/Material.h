@@ -85,7 +85,8 @@ class Material {
   // Properties set on this material (not the shader's defaults).
   const std::vector<Property>& properties() const { return properties_; }
   const Property* Find(int id) const;
-  // Changes on every set; the renderer re-sends uniforms only when it moved.
+  // Changes on every set, to a value no other material ever had; the renderer re-sends
+  // uniforms only when it moved.
   std::uint64_t version() const { return version_; }
 
  private:

@@ -60,6 +60,11 @@ TEST(Material, EverySetMovesTheVersionAndQueuesFollowTheShader) {
   auto v = m.version();
   m.SetFloat("_Glow", 1.f);
   EXPECT_GT(m.version(), v);
+  // A fresh material (maybe at a dead one's address) never repeats a version, or the
+  // renderer would skip sending its uniforms.
+  Material other(TestShader());
+  EXPECT_NE(other.version(), m.version());
+  EXPECT_NE(other.version(), v);
   EXPECT_EQ(m.renderQueue(), Material::kQueueGeometry);
   EXPECT_FALSE(m.transparent());
   m.SetRenderQueue(Material::kQueueTransparent);
