@@ -1,5 +1,7 @@
 #include "engine/physics/BoxCollider.h"
 
+#include <iterator>
+
 #include "engine/core/LoadContext.h"
 #include "engine/physics/PhysicsInternal.h"
 
@@ -12,6 +14,32 @@ void BoxCollider::SetSize(const glm::vec3& size) {
 
 void BoxCollider::BuildShape(physics_detail::ShapeBuild& out, const glm::vec3& scale) const {
   glm::vec3 half = glm::max(size_ * scale * 0.5f, glm::vec3(0.005f));
+  if (!attachedRigidbody() && !isTrigger()) {
+    // Static boxes become twelve triangles: ray casts against large convex boxes (a ground
+    // slab kilometres wide) are unreliable in Bullet, triangles are exact.
+    for (int i = 0; i < 8; ++i)
+      out.vertices.insert(
+          out.vertices.end(),
+          {(i & 1) ? half.x : -half.x, (i & 2) ? half.y : -half.y, (i & 4) ? half.z : -half.z});
+    static const int kFaces[36] = {0, 2, 1, 1, 2, 3, 4, 5, 6, 5, 7, 6, 0, 1, 4, 1, 5, 4,
+                                   2, 6, 3, 3, 6, 7, 0, 4, 2, 2, 4, 6, 1, 3, 5, 3, 7, 5};
+    out.indices.assign(std::begin(kFaces), std::end(kFaces));
+    btIndexedMesh part;
+    part.m_numTriangles = 12;
+    part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(out.indices.data());
+    part.m_triangleIndexStride = 3 * sizeof(int);
+    part.m_numVertices = 8;
+    part.m_vertexBase = reinterpret_cast<const unsigned char*>(out.vertices.data());
+    part.m_vertexStride = 3 * sizeof(btScalar);
+    part.m_indexType = PHY_INTEGER;
+    part.m_vertexType = PHY_FLOAT;
+    auto array = std::make_unique<btTriangleIndexVertexArray>();
+    array->addIndexedMesh(part, PHY_INTEGER);
+    out.shape = std::make_unique<btBvhTriangleMeshShape>(array.get(), true);
+    out.mesh = std::move(array);
+    out.triangles = false;
+    return;
+  }
   out.shape = std::make_unique<btBoxShape>(physics_detail::ToBt(half));
   // Bullet pads convex shapes with a margin; keep it inside thin boxes.
   out.shape->setMargin(std::min(0.04f, std::min(half.x, std::min(half.y, half.z)) * 0.5f));

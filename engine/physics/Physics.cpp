@@ -99,7 +99,8 @@ ColliderSlot* SlotFromHit(const btCollisionObject* obj,
   if (obj->getUserIndex() == kColliderObject) {
     if (info) triangle = info->m_triangleIndex;
     auto* slot = static_cast<ColliderSlot*>(obj->getUserPointer());
-    if (slot->collider && !dynamic_cast<const btBvhTriangleMeshShape*>(slot->build.shape.get()))
+    if (!slot->build.triangles ||
+        !dynamic_cast<const btBvhTriangleMeshShape*>(slot->build.shape.get()))
       triangle = -1;
     return slot;
   }
@@ -124,7 +125,10 @@ struct RayQuery : btCollisionWorld::ClosestRayResultCallback {
   ColliderSlot* slot = nullptr;
   int triangle = -1;
   RayQuery(const btVector3& from, const btVector3& to, unsigned m, TriggerQuery t)
-      : ClosestRayResultCallback(from, to), mask(m), triggers(t) {}
+      : ClosestRayResultCallback(from, to), mask(m), triggers(t) {
+    // The default sub-simplex cast misses large boxes (a ground slab) now and then.
+    m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+  }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
     int tri = -1;
     ColliderSlot* s = SlotFromHit(r.m_collisionObject, r.m_localShapeInfo, tri);

@@ -1,6 +1,7 @@
 #pragma once
 // Private to engine/physics: the Bullet side of the physics world.
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <memory>
@@ -42,6 +43,7 @@ struct ShapeBuild {
   std::vector<btScalar> vertices;
   std::vector<int> indices;
   btTransform offset = btTransform::getIdentity();  // shape frame inside the collider frame
+  bool triangles = true;  // hits report triangle indices (a mesh the author gave)
 };
 
 struct BodySlot;

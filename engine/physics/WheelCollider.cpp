@@ -31,7 +31,9 @@ struct WheelRay : btCollisionWorld::ClosestRayResultCallback {
   ColliderSlot* slot = nullptr;
   WheelRay(const btVector3& a, const btVector3& b, const btCollisionObject* s, const BodySlot* o,
            unsigned m)
-      : ClosestRayResultCallback(a, b), self(s), owner(o), mask(m) {}
+      : ClosestRayResultCallback(a, b), self(s), owner(o), mask(m) {
+    m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+  }
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     if (obj == self) return false;
@@ -296,13 +298,32 @@ void WheelCollider::ApplyForces(Physics::Impl& impl, WheelSlot& slot, float h) {
     }
   }
   if (!held) {
-    float wr = omegaFree * r;
-    sx = (wr - vx) / std::max(std::max(std::fabs(vx), std::fabs(wr)), kLowSpeed);
+    // The wheel's spin at the end of the sub-step, solved implicitly: the road's torque on
+    // the wheel is taken at the new spin, so a light wheel under a big torque settles at the
+    // slip where the tyre carries that torque instead of overshooting it.
+    auto slipAt = [&](float omega) {
+      float wr = omega * r;
+      return (wr - vx) / std::max(std::max(std::fabs(vx), std::fabs(wr)), kLowSpeed);
+    };
+    auto residual = [&](float omega) {
+      float gx, gy;
+      tyre(slipAt(omega), sy, gx, gy);
+      return inertia * (omega - w.omega_) / h - w.motorTorque + w.wheelDampingRate * omega + gx * r;
+    };
+    float roll = vx / r;
+    float lo = std::min(std::min(w.omega_, omegaFree), roll) - 0.5f;
+    float hi = std::max(std::max(w.omega_, omegaFree), roll) + 0.5f;
+    for (int it = 0; it < 16; ++it) {
+      float mid = 0.5f * (lo + hi);
+      if (residual(mid) > 0.f)
+        hi = mid;
+      else
+        lo = mid;
+    }
+    float omega = 0.5f * (lo + hi);
+    sx = slipAt(omega);
     tyre(sx, sy, fx, fy);
-    float reduced = 1.f / (r * r / inertia + 1.f / ms);
-    float cap = std::fabs(wr - vx) * reduced / h;
-    fx = std::clamp(fx, -cap, cap);
-    w.omega_ = applyBrake(omegaFree - fx * r * h / inertia);
+    w.omega_ = applyBrake(omega);
   }
   float capY = std::fabs(vy) * ms / h * kStopShare;
   fy = std::clamp(fy, -capY, capY);

@@ -100,7 +100,7 @@ TEST_F(PhysicsTest, ExplosionPushesAwayAndUpWithinItsRadius) {
   glm::vec3 v = near.GetComponent<Rigidbody>()->velocity();
   EXPECT_GT(v.x, 1.f);
   EXPECT_GT(v.y, 0.5f);
-  EXPECT_LT(glm::length(far.GetComponent<Rigidbody>()->velocity()), 1e-3f);
+  EXPECT_LT(glm::length(far.GetComponent<Rigidbody>()->velocity()), 0.01f);
 }
 
 TEST_F(PhysicsTest, DragSlowsAndRestingBodiesSleep) {

@@ -1,0 +1,476 @@
+#include "vehicle/car/VPC_CarControllerV3.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/core/LoadContext.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/WheelCollider.h"
+#include "vehicle/car/VPC_WheelCollider.h"
+
+namespace vehicle {
+
+namespace {
+
+constexpr float kTorqueScale = 0.85f;
+constexpr float kHoldBrake = 10000.f;
+constexpr float kParkBrake = 400.f;
+constexpr std::array<float, 8> kGearRatios = {1.f, 0.74f, 0.58f, 0.48f, 0.41f, 0.36f, 0.32f, 0.29f};
+const char* const kWheelNames[4] = {"FrontLeftWheelCollider", "FrontRightWheelCollider",
+                                    "RearLeftWheelCollider", "RearRightWheelCollider"};
+const char* const kBehaviorNames[6] = {"Simulator", "Racing", "SemiArcade",
+                                       "Drift",     "Fun",    "Custom"};
+
+float TorqueCurve(float x) {  // x = rpm / max rpm
+  x = std::clamp(x, 0.f, 1.1f);
+  return std::max(0.2f, 0.75f + 0.55f * x - 0.45f * x * x);
+}
+
+float Ratio(int gear, int total) {
+  int n = std::clamp(total, 1, int(kGearRatios.size()));
+  return kGearRatios[std::clamp(gear, 0, n - 1)];
+}
+
+float Lerp(float a, float b, float t) {
+  return a + (b - a) * std::clamp(t, 0.f, 1.f);
+}
+
+}  // namespace
+
+VPC_WheelCollider* VPC_CarControllerV3::Wheel(int index) const {
+  switch (index) {
+    case 0:
+      return FrontLeftWheelCollider.get();
+    case 1:
+      return FrontRightWheelCollider.get();
+    case 2:
+      return RearLeftWheelCollider.get();
+    case 3:
+      return RearRightWheelCollider.get();
+    default:
+      return nullptr;
+  }
+}
+
+float VPC_CarControllerV3::ForwardSlip(int index) const {
+  VPC_WheelCollider* w = Wheel(index);
+  engine::WheelHit hit;
+  return w && w->wheel() && w->wheel()->GetGroundHit(hit) ? hit.forwardSlip : 0.f;
+}
+
+float VPC_CarControllerV3::SidewaysSlip(int index) const {
+  VPC_WheelCollider* w = Wheel(index);
+  engine::WheelHit hit;
+  return w && w->wheel() && w->wheel()->GetGroundHit(hit) ? hit.sidewaysSlip : 0.f;
+}
+
+void VPC_CarControllerV3::Configure(const nlohmann::json& s, engine::LoadContext& ctx) {
+  ctx.Read(s, "engineTorque", engineTorque);
+  ctx.Read(s, "brakeTorque", brakeTorque);
+  ctx.Read(s, "maxspeed", maxspeed);
+  ctx.Read(s, "maxEngineRPM", maxEngineRPM);
+  ctx.Read(s, "minEngineRPM", minEngineRPM);
+  ctx.Read(s, "initialFuel", initialFuel);
+  ctx.Read(s, "steerAngle", steerAngle);
+  ctx.Read(s, "highspeedsteerAngle", highspeedsteerAngle);
+  ctx.Read(s, "highspeedsteerAngleAtspeed", highspeedsteerAngleAtspeed);
+  ctx.Read(s, "totalGears", totalGears);
+  ctx.Read(s, "gearShiftingDelay", gearShiftingDelay);
+  ctx.Read(s, "antiRollFrontHorizontal", antiRollFrontHorizontal);
+  ctx.Read(s, "antiRollRearHorizontal", antiRollRearHorizontal);
+  ctx.Read(s, "downForce", downForce);
+  ctx.Read(s, "canControl", canControl);
+  ctx.Read(s, "AIController", AIController);
+  std::string behavior;
+  if (ctx.Read(s, "behaviorType", behavior) && !behavior.empty()) {
+    bool found = false;
+    for (int i = 0; i < 6; ++i)
+      if (behavior == kBehaviorNames[i]) {
+        behaviorType = BehaviorType(i);
+        found = true;
+      }
+    if (!found) ctx.Error("unknown behaviorType '" + behavior + "'");
+  }
+  totalGears = std::clamp(totalGears, 1, int(kGearRatios.size()));
+  maxspeed = std::max(maxspeed, 10.f);
+  maxEngineRPM = std::max(maxEngineRPM, minEngineRPM + 500.f);
+  initialEngineTorque = engineTorque;
+  initialBrakeTorque = brakeTorque;
+  initialMaxSpeed = maxspeed;
+  initialMaxEngingeRPM = maxEngineRPM;
+}
+
+void VPC_CarControllerV3::Awake() {
+  rigid = GetComponent<engine::Rigidbody>();
+  if (!rigid) {
+    engine::Log::Error("car '{}': VPC_CarControllerV3 needs a Rigidbody on its object",
+                       sceneObject().name());
+    world().AddLoadError("car '" + sceneObject().name() +
+                         "': VPC_CarControllerV3 needs a Rigidbody on its object");
+  }
+  engine::Ref<VPC_WheelCollider>* slots[4] = {&FrontLeftWheelCollider, &FrontRightWheelCollider,
+                                              &RearLeftWheelCollider, &RearRightWheelCollider};
+  for (int i = 0; i < 4; ++i) *slots[i] = Require<VPC_WheelCollider>(kWheelNames[i]);
+  auto optional = [&](const char* name) { return sceneObject().FindDescendant(name); };
+  if (engine::SceneObject* head = optional("carHead"))
+    carHead = &head->transform();
+  else
+    carHead = &transform();
+  Flame1 = optional("Flame1");
+  Flame2 = optional("Flame2");
+  NOSSound = optional("NOSSound");
+  engineSoundOn = optional("engineSoundOn");
+  if (Flame1) Flame1->SetActive(false);
+  if (Flame2) Flame2->SetActive(false);
+  SetBehavior(behaviorType);
+  if (engine::Physics* physics = engine::Physics::Of(world())) {
+    engine::Ref<VPC_CarControllerV3> self(this);
+    physics->AddSubstepCallback(*this, [self](float dt) {
+      if (VPC_CarControllerV3* c = self.get()) c->Substep(dt);
+    });
+  }
+}
+
+void VPC_CarControllerV3::Start() {
+  // Baselines follow what set-up code wrote before the first frame.
+  if (initialEngineTorque <= 0.f) initialEngineTorque = engineTorque;
+  if (initialBrakeTorque <= 0.f) initialBrakeTorque = brakeTorque;
+  if (initialMaxSpeed <= 0.f) initialMaxSpeed = maxspeed;
+  if (initialMaxEngingeRPM <= 0.f) initialMaxEngingeRPM = maxEngineRPM;
+}
+
+void VPC_CarControllerV3::SetBehavior(BehaviorType type) {
+  behaviorType = type;
+  struct Preset {
+    bool abs, tcs, esp, steer, traction, counter;
+    float linear, angular, tractionStrength, rollF, rollR;
+    bool drift;
+  };
+  Preset p{};
+  switch (type) {
+    case BehaviorType::Simulator:
+      p = {true, true, false, false, false, false, 0.f, 0.f, 0.f, 8000.f, 8000.f, false};
+      break;
+    case BehaviorType::Racing:
+      p = {true, true, true, true, true, false, 0.25f, 0.25f, 0.25f, 10000.f, 10000.f, false};
+      break;
+    case BehaviorType::SemiArcade:
+      p = {true, true, true, true, true, false, 0.5f, 0.5f, 0.5f, 12000.f, 12000.f, false};
+      break;
+    case BehaviorType::Drift:
+      p = {false, false, false, true, true, true, 0.1f, 0.1f, 0.1f, 3500.f, 3500.f, true};
+      break;
+    case BehaviorType::Fun:
+      p = {true, false, false, true, true, true, 0.7f, 0.7f, 0.7f, 15000.f, 15000.f, true};
+      break;
+    case BehaviorType::Custom:
+      return;  // the authored values stay
+  }
+  ABS = p.abs;
+  TCS = p.tcs;
+  ESP = p.esp;
+  steeringHelper = p.steer;
+  tractionHelper = p.traction;
+  applyCounterSteering = p.counter;
+  steerHelperLinearVelStrength = p.linear;
+  steerHelperAngularVelStrength = p.angular;
+  tractionHelperStrength = p.tractionStrength;
+  antiRollFrontHorizontal = p.rollF;
+  antiRollRearHorizontal = p.rollR;
+  for (int i = 0; i < 4; ++i)
+    if (VPC_WheelCollider* w = Wheel(i); w && w->wheel()) {
+      engine::WheelCollider& wc = *w->wheel();
+      wc.forwardFriction = p.drift ? driftForward : racingForward;
+      bool front = i < 2;
+      wc.sidewaysFriction = p.drift ? (front ? driftSidewaysFront : driftSidewaysRear)
+                                    : (front ? racingSidewaysFront : racingSidewaysRear);
+    }
+}
+
+void VPC_CarControllerV3::Run(bool run) {
+  held_ = !run;
+  if (FrontLeftWheelCollider) FrontLeftWheelCollider->SetBrakeTorque(run ? 0.f : kHoldBrake);
+}
+
+void VPC_CarControllerV3::SetDrift() {
+  for (int i = 0; i < 4; ++i)
+    if (VPC_WheelCollider* w = Wheel(i); w && w->wheel()) {
+      w->wheel()->forwardFriction = driftForward;
+      w->wheel()->sidewaysFriction = i < 2 ? driftSidewaysFront : driftSidewaysRear;
+    }
+  ABS = TCS = ESP = false;
+  steeringHelper = tractionHelper = applyCounterSteering = true;
+  highspeedsteerAngle = 40.f;
+  highspeedsteerAngleAtspeed =
+      std::clamp(highspeedsteerAngleAtspeed, 100.f, std::max(100.f, maxspeed));
+  engineTorque = std::max(engineTorque, 5000.f);
+  antiRollFrontHorizontal = std::max(antiRollFrontHorizontal, 3500.f);
+  antiRollRearHorizontal = std::max(antiRollRearHorizontal, 3500.f);
+  behaviorType = BehaviorType::Drift;
+}
+
+void VPC_CarControllerV3::SetRacing() {
+  for (int i = 0; i < 4; ++i)
+    if (VPC_WheelCollider* w = Wheel(i); w && w->wheel()) {
+      w->wheel()->forwardFriction = racingForward;
+      w->wheel()->sidewaysFriction = i < 2 ? racingSidewaysFront : racingSidewaysRear;
+    }
+  ABS = TCS = ESP = true;
+  steeringHelper = tractionHelper = true;
+  if (!AIController) engineTorque = initialEngineTorque;
+  steerHelperLinearVelStrength = std::clamp(steerHelperLinearVelStrength, 0.25f, 1.f);
+  steerHelperAngularVelStrength = std::clamp(steerHelperAngularVelStrength, 0.25f, 1.f);
+  tractionHelperStrength = std::clamp(tractionHelperStrength, 0.25f, 1.f);
+  antiRollFrontHorizontal = std::max(antiRollFrontHorizontal, 10000.f);
+  antiRollRearHorizontal = std::max(antiRollRearHorizontal, 10000.f);
+  behaviorType = BehaviorType::Racing;
+}
+
+void VPC_CarControllerV3::AIUseFull() {
+  before_[0] = maxspeed, before_[1] = maxEngineRPM, before_[2] = engineTorque;
+  maxspeed += 20.f;
+  maxEngineRPM += 1000.f;
+  engineTorque += 3000.f;
+  after_[0] = maxspeed, after_[1] = maxEngineRPM, after_[2] = engineTorque;
+  boosted_ = true;
+  if (Flame1) Flame1->SetActive(true);
+  if (onAIMaximumSpeed) onAIMaximumSpeed(maxspeed);
+}
+
+void VPC_CarControllerV3::AIUseFullOver() {
+  // The reverse of AIUseFull; a value nothing else touched meanwhile comes back bit for bit
+  // (float sums do not always undo exactly).
+  float* values[3] = {&maxspeed, &maxEngineRPM, &engineTorque};
+  const float deltas[3] = {20.f, 1000.f, 3000.f};
+  for (int i = 0; i < 3; ++i)
+    *values[i] = boosted_ && *values[i] == after_[i] ? before_[i] : *values[i] - deltas[i];
+  boosted_ = false;
+  if (Flame1) Flame1->SetActive(false);
+  if (onAIMaximumSpeed) onAIMaximumSpeed(maxspeed);
+}
+
+float VPC_CarControllerV3::enginePitch() const {
+  float x = (engineRPM - minEngineRPM) / std::max(maxEngineRPM - minEngineRPM, 1.f);
+  return 0.7f + 1.3f * std::clamp(x, 0.f, 1.f);
+}
+
+float VPC_CarControllerV3::engineVolume() const {
+  return 0.35f + 0.65f * std::clamp(gasInput, 0.f, 1.f);
+}
+
+void VPC_CarControllerV3::Shift(float dt, float roadSpeedKmh, float wheelSpeedKmh) {
+  if (changingGear) {
+    shiftTimer_ -= dt;
+    if (shiftTimer_ <= 0.f) changingGear = false;
+    return;
+  }
+  if (direction < 0) {
+    currentGear = -1;
+    return;
+  }
+  if (currentGear < 0) currentGear = 0;
+  // Up on the faster of road and wheel speed (before the limiter cuts in); down on road
+  // speed only, so wheelspin does not make the gearbox hunt.
+  float top = maxspeed * 1.1f * Ratio(totalGears - 1, totalGears);
+  float gearTop = top / Ratio(currentGear, totalGears);
+  if (std::max(roadSpeedKmh, wheelSpeedKmh) > gearTop * gearShiftUpRPM &&
+      currentGear < totalGears - 1 && gasInput > 0.05f) {
+    ++currentGear;
+    changingGear = true;
+    shiftTimer_ = gearShiftingDelay;
+  } else if (currentGear > 0) {
+    float lowerTop = top / Ratio(currentGear - 1, totalGears);
+    if (roadSpeedKmh < lowerTop * gearShiftDownRPM * 1.3f) --currentGear;
+  }
+}
+
+void VPC_CarControllerV3::FixedUpdate() {
+  engine::Rigidbody* rb = rigid.get();
+  if (!rb) return;
+  float dt = world().time().fixedDeltaTime();
+  glm::vec3 vel = rb->velocity();
+  glm::vec3 fwd = transform().forward();
+  glm::vec3 up = transform().up();
+  float forwardSpeed = glm::dot(vel, fwd);
+  CurrentSpeed = glm::length(vel) * 3.6f;
+
+  VPC_WheelCollider* wheels[4] = {FrontLeftWheelCollider.get(), FrontRightWheelCollider.get(),
+                                  RearLeftWheelCollider.get(), RearRightWheelCollider.get()};
+  for (VPC_WheelCollider* w : wheels)
+    if (!w || !w->wheel()) return;
+  engine::WheelCollider* wc[4];
+  for (int i = 0; i < 4; ++i) wc[i] = wheels[i]->wheel();
+
+  float gas = canControl ? std::clamp(gasInput, 0.f, 1.f) : 0.f;
+  float brake = canControl ? std::clamp(brakeInput, 0.f, 1.f) : 0.f;
+  float steer = canControl ? std::clamp(steerInput, -1.f, 1.f) : 0.f;
+
+  // Engine speed from the driven (rear) wheels.
+  float wheelSpeed =
+      0.5f * (wc[2]->angularVelocity() * wc[2]->radius + wc[3]->angularVelocity() * wc[3]->radius) *
+      3.6f;
+  Shift(dt, std::fabs(forwardSpeed) * 3.6f, std::fabs(wheelSpeed));
+  float top = maxspeed * 1.1f * Ratio(totalGears - 1, totalGears);
+  int gear = std::max(currentGear, 0);
+  float ratio = Ratio(gear, totalGears);
+  float gearTop = top / ratio;
+  float rpmFromWheels = std::fabs(wheelSpeed) / std::max(gearTop, 1.f) * maxEngineRPM;
+  // Below the clutch point the engine revs with the throttle.
+  float clutchRpm = minEngineRPM + gas * 0.35f * (maxEngineRPM - minEngineRPM);
+  float targetRpm = held_ ? minEngineRPM + gas * (maxEngineRPM - minEngineRPM) * 0.8f
+                          : std::max(rpmFromWheels, clutchRpm);
+  engineRPM = Lerp(engineRPM, std::clamp(targetRpm, minEngineRPM, maxEngineRPM), 10.f * dt);
+
+  // Drive, with the governor near the top speed.
+  float governor = std::clamp((maxspeed - CurrentSpeed) / 2.f, 0.f, 1.f);
+  float drive = 0.f;
+  // Rev limiter: wheels spun up to the engine's limit in this gear get no more drive.
+  bool limiter = rpmFromWheels >= maxEngineRPM;
+  if (!held_ && !changingGear && !limiter) {
+    float curve = TorqueCurve(engineRPM / maxEngineRPM);
+    if (direction >= 0) {
+      drive = engineTorque * kTorqueScale * curve * ratio * gas * governor;
+    } else {
+      float reverseGovernor = std::clamp((30.f - CurrentSpeed) / 2.f, 0.f, 1.f);
+      drive = -engineTorque * kTorqueScale * curve * Ratio(0, totalGears) * gas * reverseGovernor;
+    }
+  }
+  for (int i = 2; i < 4; ++i) {
+    float t = drive * 0.5f;
+    // TCS: no more torque than the tyre can put down at its grip peak, and less once the
+    // wheel slips past the peak, so the slip comes back to it.
+    engine::WheelHit hit;
+    if (TCS && t != 0.f && wc[i]->GetGroundHit(hit)) {
+      const engine::WheelFrictionCurve& f = wc[i]->forwardFriction;
+      float slip = hit.forwardSlip * (t > 0.f ? 1.f : -1.f);
+      float start = std::min(TCSThreshold, f.extremumSlip);
+      float over = std::clamp((slip - start) / 0.15f, 0.f, 1.f);
+      float mu = f.extremumValue * f.stiffness * (1.f - 0.4f * over);
+      float limit = hit.force * mu * wc[i]->radius;
+      t = std::clamp(t, -limit, limit);
+    }
+    wc[i]->motorTorque = t;
+  }
+  wc[0]->motorTorque = wc[1]->motorTorque = 0.f;
+
+  // Brakes: racing puts most on the front axle, drift braking on the rear.
+  float frontShare =
+      behaviorType == BehaviorType::Drift ? 1.f - driftBrakeRearShare : frontBrakeShare;
+  float wheelBrake[4];
+  for (int i = 0; i < 4; ++i) {
+    float share = i < 2 ? frontShare : 1.f - frontShare;
+    wheelBrake[i] = brakeTorque * brake * share * 0.5f;
+    if (ABS && wheelBrake[i] > 0.f && ForwardSlip(i) < -ABSThreshold) wheelBrake[i] = 0.f;
+  }
+  // Parked: a light hold so the car does not roll away.
+  if (gas < 0.05f && brake < 0.05f && CurrentSpeed < 1.5f)
+    for (float& b : wheelBrake) b = std::max(b, kParkBrake);
+
+  // ESP: brake the outer front wheel on oversteer, the inner rear on understeer.
+  float frontPeak = wc[0]->sidewaysFriction.extremumSlip;
+  float rearPeak = wc[2]->sidewaysFriction.extremumSlip;
+  float rearSlip = 0.5f * (SidewaysSlip(2) + SidewaysSlip(3));
+  float frontSlip = 0.5f * (SidewaysSlip(0) + SidewaysSlip(1));
+  if (ESP && CurrentSpeed > 20.f) {
+    float over = std::fabs(rearSlip) - rearPeak * (1.f + ESPThreshold);
+    float under = std::fabs(frontSlip) - frontPeak * (1.f + ESPThreshold);
+    float espBrake = ESPStrength * brakeTorque * 0.25f;
+    if (over > 0.f) {
+      // Sliding right (positive slip) turns the car left: brake the right front.
+      int outer = rearSlip > 0.f ? 1 : 0;
+      wheelBrake[outer] += espBrake * std::clamp(over / rearPeak, 0.f, 1.f);
+    } else if (under > 0.f) {
+      int inner = steer > 0.f ? 3 : 2;
+      wheelBrake[inner] += espBrake * std::clamp(under / frontPeak, 0.f, 1.f);
+    }
+  }
+  if (held_) wheelBrake[0] = std::max(wheelBrake[0], kHoldBrake);
+  for (int i = 0; i < 4; ++i) wheels[i]->SetBrakeTorque(wheelBrake[i]);
+
+  // Steering narrows with speed; helpers trim it.
+  float angleLimit = Lerp(steerAngle, highspeedsteerAngle,
+                          CurrentSpeed / std::max(highspeedsteerAngleAtspeed, 1.f));
+  float angle = steer * angleLimit;
+  if (tractionHelper && std::fabs(frontSlip) > frontPeak)
+    angle *= 1.f - tractionHelperStrength *
+                       std::clamp((std::fabs(frontSlip) - frontPeak) / frontPeak, 0.f, 1.f) * 0.5f;
+  if (applyCounterSteering && forwardSpeed > 3.f) {
+    // Steer into the slide: the body's slip angle, in degrees.
+    float slide =
+        glm::degrees(std::atan2(glm::dot(vel, transform().right()), std::fabs(forwardSpeed)));
+    angle += counterSteeringFactor * slide;
+  }
+  float maxAngle = std::max(steerAngle, highspeedsteerAngle);
+  angle = std::clamp(angle, -maxAngle, maxAngle);
+  wc[0]->steerAngle = wc[1]->steerAngle = angle;
+
+  // Steering helper: the velocity follows part of the heading's turn; the yaw rate is damped.
+  bool grounded =
+      wc[0]->isGrounded() || wc[1]->isGrounded() || wc[2]->isGrounded() || wc[3]->isGrounded();
+  float yaw = std::atan2(fwd.x, fwd.z);
+  if (steeringHelper && grounded && haveYaw_ && CurrentSpeed > 5.f) {
+    float turn = std::remainder(yaw - lastYaw_, 2.f * 3.14159265f);
+    float k = steerHelperLinearVelStrength;
+    if (behaviorType == BehaviorType::Drift) k *= 0.3f;
+    glm::quat q = glm::angleAxis(turn * k, glm::vec3(0.f, 1.f, 0.f));
+    rb->SetVelocity(q * vel);
+    glm::vec3 w = rb->angularVelocity();
+    float damp = std::clamp(
+        steerHelperAngularVelStrength * dt * (behaviorType == BehaviorType::Drift ? 0.5f : 2.f),
+        0.f, 1.f);
+    rb->SetAngularVelocity(w - up * (glm::dot(w, up) * damp));
+  }
+  lastYaw_ = yaw;
+  haveYaw_ = true;
+
+  // Drift: the rear slides beyond its grip at speed.
+  driftingNow = grounded && CurrentSpeed >= 20.f && forwardSpeed > 0.f &&
+                std::fabs(rearSlip) > std::max(driftSlipAngle, rearPeak);
+}
+
+void VPC_CarControllerV3::Substep(float dt) {
+  engine::Rigidbody* rb = rigid.get();
+  if (!rb || rb->isKinematic()) return;
+  VPC_WheelCollider* wheels[4] = {FrontLeftWheelCollider.get(), FrontRightWheelCollider.get(),
+                                  RearLeftWheelCollider.get(), RearRightWheelCollider.get()};
+  for (VPC_WheelCollider* w : wheels)
+    if (!w || !w->wheel()) return;
+  glm::vec3 up = rb->rotation() * glm::vec3(0.f, 1.f, 0.f);
+  // Anti-roll bars: the difference of an axle's travel pushes the more compressed side up.
+  float rolls[2] = {antiRollFrontHorizontal, antiRollRearHorizontal};
+  for (int axle = 0; axle < 2; ++axle) {
+    engine::WheelCollider* l = wheels[axle * 2]->wheel();
+    engine::WheelCollider* r = wheels[axle * 2 + 1]->wheel();
+    float travelL = l->isGrounded() ? l->compression() * l->suspensionDistance : 0.f;
+    float travelR = r->isGrounded() ? r->compression() * r->suspensionDistance : 0.f;
+    float force = (travelL - travelR) * rolls[axle];
+    glm::vec3 pl, pr;
+    glm::quat q;
+    l->GetWorldPose(pl, q);
+    r->GetWorldPose(pr, q);
+    if (l->isGrounded()) rb->AddForceAtPosition(up * (force * dt), pl, engine::ForceMode::Impulse);
+    if (r->isGrounded()) rb->AddForceAtPosition(up * (-force * dt), pr, engine::ForceMode::Impulse);
+  }
+  // Air: drag tuned so the car tops out at its sheet speed, and downforce.
+  glm::vec3 v = rb->velocity();
+  float speed = glm::length(v);
+  if (speed > 0.5f) {
+    float topForce = initialEngineTorque * kTorqueScale * TorqueCurve(0.9f) *
+                     Ratio(totalGears - 1, totalGears) / std::max(wheels[2]->wheel()->radius, 0.1f);
+    float vmax = std::max(initialMaxSpeed, 20.f) / 3.6f;
+    float cd = 0.5f * topForce / (vmax * vmax);
+    glm::vec3 drag = -v * (cd * speed);
+    glm::vec3 down = -up * (downForce * speed * speed);
+    rb->AddForce((drag + down) * dt, engine::ForceMode::Impulse);
+  }
+}
+
+}  // namespace vehicle

@@ -1,0 +1,53 @@
+#include "vehicle/proving/ProvingOverlay.h"
+
+#include <fmt/format.h>
+
+#include <memory>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "vehicle/car/VPC_CarControllerV3.h"
+
+namespace vehicle {
+
+void ProvingOverlay::Awake() {
+  engine::SceneObject& canvas = world().CreateObject("ProvingCanvas", &sceneObject(),
+                                                     std::make_unique<engine::RectTransform>());
+  canvas.AddComponent<engine::Canvas>().SetSortingOrder(10);
+  canvas.AddComponent<engine::CanvasScaler>();
+  auto label = std::make_unique<engine::RectTransform>();
+  engine::RectTransform& rect = *label;
+  engine::SceneObject& readout = world().CreateObject("Readout", &canvas, std::move(label));
+  rect.SetAnchorMin({0.f, 1.f});
+  rect.SetAnchorMax({0.f, 1.f});
+  rect.SetPivot({0.f, 1.f});
+  rect.SetSizeDelta({760.f, 200.f});
+  rect.SetAnchoredPosition({16.f, -12.f});
+  auto& text = readout.AddComponent<engine::Text>();
+  text.SetFontSize(20);
+  text.SetAlignment(engine::TextAnchor::UpperLeft);
+  text_ = &text;
+}
+
+void ProvingOverlay::LateUpdate() {
+  VPC_CarControllerV3* c = car.get();
+  if (!c) return;
+  readout_ =
+      fmt::format("{:.0f} km/h   {:.0f} rpm   gear {}{}   {}\n", c->CurrentSpeed, c->engineRPM,
+                  c->currentGear < 0 ? std::string("R") : std::to_string(c->currentGear + 1),
+                  c->changingGear ? " (shifting)" : "", c->driftingNow ? "DRIFTING" : "grip");
+  static const char* kNames[4] = {"FL", "FR", "RL", "RR"};
+  for (int i = 0; i < 4; ++i)
+    readout_ += fmt::format("{} fwd {:+.2f} side {:+.2f}{}", kNames[i], c->ForwardSlip(i),
+                            c->SidewaysSlip(i), i % 2 == 0 ? "    " : "\n");
+  readout_ += fmt::format("{}  ABS {} TCS {} ESP {}",
+                          c->behaviorType == BehaviorType::Drift ? "Drift" : "Racing",
+                          c->ABS ? "on" : "off", c->TCS ? "on" : "off", c->ESP ? "on" : "off");
+  if (engine::Text* t = text_.get()) t->SetText(readout_);
+}
+
+}  // namespace vehicle

@@ -1,0 +1,66 @@
+#include "vehicle/proving/ProvingSetup.h"
+
+#include "engine/core/LoadContext.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "vehicle/camera/VPC_Camera.h"
+#include "vehicle/car/VPC_CarControllerV3.h"
+#include "vehicle/proving/CarSheetStats.h"
+#include "vehicle/proving/ProvingDriver.h"
+#include "vehicle/proving/ProvingOptions.h"
+#include "vehicle/proving/ProvingOverlay.h"
+
+namespace vehicle {
+
+void ProvingSetup::Configure(const nlohmann::json& settings, engine::LoadContext& ctx) {
+  ctx.Read(settings, "start", start);
+  ctx.Read(settings, "startYaw", startYaw);
+}
+
+engine::SceneObject* ProvingSetup::SpawnCar(int carIndex, const glm::vec3& position,
+                                            float yawDegrees) {
+  engine::SceneObject* car = world().Instantiate("ProvingCar");
+  if (!car) return nullptr;
+  car->transform().SetPositionAndRotation(
+      position, glm::angleAxis(glm::radians(yawDegrees), glm::vec3(0.f, 1.f, 0.f)));
+  auto* controller = car->GetComponent<VPC_CarControllerV3>();
+  CarSheetStats stats;
+  std::string error;
+  if (!controller) {
+    world().AddLoadError("templates/ProvingCar.json: no VPC_CarControllerV3");
+  } else if (CarSheetStats::Load(world(), carIndex, 0, stats, error)) {
+    stats.ApplyTo(*controller);
+  } else {
+    engine::Log::Error("proving: {} (car {} keeps the template's stats)", error, carIndex);
+    world().AddLoadError(error);
+  }
+  return car;
+}
+
+void ProvingSetup::Start() {
+  ProvingOptions defaults;
+  const ProvingOptions* options = world().Service<ProvingOptions>();
+  if (!options) options = &defaults;
+  if (!options->spawnPlayer) return;
+  engine::SceneObject* car = SpawnCar(options->car, start, startYaw);
+  if (!car) return;
+  car->SetTag("Player");
+  playerCar = car->GetComponent<VPC_CarControllerV3>();
+  car->AddComponent<ProvingDriver>();
+
+  engine::SceneObject& rig = world().CreateObject("PlayerCamera");
+  rig.SetTag("MainCamera");
+  auto& camera = rig.AddComponent<engine::Camera>();
+  camera.SetClipPlanes(0.3f, 3000.f);
+  auto& follow = rig.AddComponent<VPC_Camera>();
+  follow.playerCar = playerCar;
+  follow.GetPlayerCar();
+
+  engine::SceneObject& hud = world().CreateObject("ProvingHud");
+  hud.AddComponent<ProvingOverlay>().car = playerCar;
+}
+
+}  // namespace vehicle
