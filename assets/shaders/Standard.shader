@@ -1,10 +1,10 @@
 // Lit surface: one directional light, hemisphere ambient, a Blinn-Phong highlight, a
 // reflection from "_ReflectionMap" (car windows), paint and glow from "_EmissionColor",
 // linear distance fog.
-// Surface colour = _DiffuseColor x _MainTexture x vertex colour, painted by _EmissionColor
-// as far as its alpha says (a paint colour with alpha 1 is the surface colour; the default
-// alpha 0 leaves the surface as it is). _Glow of the painted colour is added unlit, so paint
-// stays vivid in shade; a _Glow of 1 or more reads as a light.
+// Surface colour = _MainTexture x vertex colour x a colour that is _DiffuseColor painted
+// over by _EmissionColor as far as its alpha says: car paint (alpha 1) is the body's colour
+// whatever _DiffuseColor holds; the default alpha 0 leaves _DiffuseColor. _Glow of the paint
+// is added unlit, so paint stays vivid in shade; a _Glow of 1 or more reads as a light.
 #pragma queue Opaque
 #pragma property _DiffuseColor color 1 1 1 1
 #pragma property _EmissionColor color 0 0 0 0
@@ -65,8 +65,8 @@ void main() {
   float dist = length(toEye);
   vec3 v = toEye / max(dist, 1e-4);
   vec4 tex = texture(_MainTexture, v_uv);
-  vec3 base = _DiffuseColor.rgb * tex.rgb * v_color.rgb;
-  base *= mix(vec3(1.0), _EmissionColor.rgb, clamp(_EmissionColor.a, 0.0, 1.0));
+  float paint = clamp(_EmissionColor.a, 0.0, 1.0);
+  vec3 base = mix(_DiffuseColor.rgb, _EmissionColor.rgb, paint) * tex.rgb * v_color.rgb;
   float alpha = _DiffuseColor.a * tex.a * v_color.a;
 
   vec3 l = -u_lightDir;
@@ -76,7 +76,7 @@ void main() {
   vec3 h = normalize(l + v);
   float shininess = mix(8.0, 160.0, _Glossiness);
   color += u_lightColor * (_Glossiness * pow(max(dot(n, h), 0.0), shininess) * step(0.0, ndl));
-  color += base * _EmissionColor.a * _Glow;
+  color += base * paint * _Glow;
 
   float fresnel = 0.25 + 0.75 * pow(1.0 - max(dot(n, v), 0.0), 3.0);
   vec3 reflected = texture(_ReflectionMap, reflect(-v, n)).rgb;

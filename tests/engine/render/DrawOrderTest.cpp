@@ -143,6 +143,24 @@ TEST_F(DrawOrder, SkyIsTheGradientOrTheCubeMap) {
   EXPECT_EQ(Pixel({0, 0, 50}), glm::vec3(1, 1, 0));
 }
 
+TEST_F(DrawOrder, PaintInTheEmissionColourCoversTheDiffuseColour) {
+  auto standard = renderer_->assets().FindShader("Standard");
+  ASSERT_TRUE(standard);
+  auto painted = std::make_shared<Material>(standard);
+  painted->SetColor("_DiffuseColor", {0, 0, 1, 1});
+  painted->SetColor("_EmissionColor", {1, 0, 0, 1});
+  auto plain = painted->Clone();
+  plain->SetColor("_EmissionColor", {1, 0, 0, 0});  // alpha 0: no paint
+  Put(RenderAssets::Primitive("Quad"), painted, {-1, 0, 5});
+  Put(RenderAssets::Primitive("Quad"), plain, {1, 0, 5});
+  Frame();
+  const glm::vec3 p = Pixel({-1, 0, 5}), q = Pixel({1, 0, 5});
+  EXPECT_GT(p.r, 0.3f);
+  EXPECT_LT(p.b, 0.1f) << "the painted quad shows its paint, not the diffuse blue";
+  EXPECT_GT(q.b, 0.3f);
+  EXPECT_LT(q.r, 0.1f);
+}
+
 TEST_F(DrawOrder, CamerasDrawByDepthIntoTheirRects) {
   Camera& right = world_->CreateObject("right").AddComponent<Camera>();
   right.SetClearFlags(CameraClear::SolidColor);
