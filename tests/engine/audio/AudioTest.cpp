@@ -6,8 +6,10 @@
 #include <fstream>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioCommands.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/automation/ScriptRunner.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 
@@ -144,6 +146,37 @@ TEST_F(AudioWorld, PlayOnAwakeStartsWhenEnabledAndMuteKeepsTheClock) {
   EXPECT_FLOAT_EQ(s.pitch(), 1.6f);
   s.SetPitch(100.f);
   EXPECT_FLOAT_EQ(s.pitch(), 4.f);
+}
+
+}  // namespace
+
+namespace {
+
+// "expect playing CLIP" and "expect silent" read the sources on the engine's clock.
+std::string RunAudioScript(const std::string& text, bool playClick) {
+  engine::World world{Options()};
+  auto& audio = world.AddSystem(std::make_unique<AudioSystem>(world, true));
+  auto& src = world.CreateObject("Ui").AddComponent<AudioSource>();
+  src.SetClip(audio.LoadClip("audio/clips/click"));
+  std::string error;
+  auto runner = engine::ScriptRunner::FromText(text, "audio.script", error);
+  if (!runner) return error;
+  engine::AddAudioCommands(*runner, audio);
+  runner->SetKeepRunning(true);
+  auto& r = world.AddSystem(std::move(runner));
+  if (playClick) src.Play();
+  for (int i = 0; i < 600 && !r.finished() && !world.quitRequested(); ++i) world.Step(1.0 / 60.0);
+  return r.failure();
+}
+
+TEST(AudioScript, PlayingAndSilent) {
+  EXPECT_EQ(RunAudioScript("expect playing click\nwait 1\nexpect silent\n", true), "");
+  EXPECT_EQ(RunAudioScript("expect silent\n", false), "");
+  const std::string f = RunAudioScript("expect silent\n", true);
+  EXPECT_NE(f.find("found playing audio/clips/click"), std::string::npos) << f;
+  const std::string g = RunAudioScript("expect playing confirm\n", true);
+  EXPECT_NE(g.find("expect playing confirm: found playing audio/clips/click"), std::string::npos)
+      << g;
 }
 
 }  // namespace
