@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 
 #include "TextFixture.h"
+#include "engine/prefs/Prefs.h"
+#include "game/data/PreferenceStore.h"
+#include "game/data/SetManager.h"
 #include "game/text_audio/TextLuangerManager.h"
 #include "game/text_audio/TextTag.h"
 #include "game/text_audio/UIWjTextInt.h"
@@ -175,6 +179,37 @@ TEST(TextTagNames, RoundTripAndEnds) {
   EXPECT_FALSE(game::TextTagFromName("ok").has_value()) << "names are case-sensitive";
   EXPECT_FALSE(game::TextTagFromInt(106).has_value());
   EXPECT_FALSE(game::TextTagFromInt(-1).has_value());
+}
+
+}  // namespace
+}  // namespace gametest
+
+namespace gametest {
+namespace {
+
+// The settings' language switch reaches the labels through the connection Init makes.
+TEST(LocalisationSettings, ChangingTheSettingsLanguageRewritesLabels) {
+  TempAssets data;
+  std::filesystem::create_directories(data.dir() + "/user");
+  engine::Prefs prefs(data.dir() + "/user");
+  game::SetManager settings(game::PreferenceStore(prefs), "ru");
+  engine::World world(engine::WorldOptions{ShippedAssets()});
+  engine::Resources resources(ShippedAssets());
+  TextLuangerManager::Reset();
+  TextLuangerManager::Init(resources, &settings);
+  EXPECT_EQ(TextLuangerManager::currentLanguage(), LanguageType::Russian) << "the stored language";
+
+  auto& object = world.CreateObject("btnOK", nullptr, std::make_unique<engine::RectTransform>());
+  auto& label = object.AddComponent<engine::Text>();
+  object.AddComponent<UIWjTextTag>().SetTag(TextTag::OK);
+  world.Step(1.0 / 60.0);
+  EXPECT_EQ(label.text(), "ОК");
+  settings.SetLanguage(LanguageType::Japanese);
+  EXPECT_EQ(label.text(), "OK");
+  settings.SetLanguage(LanguageType::Chinese);
+  EXPECT_EQ(label.text(), "确定");
+  EXPECT_FALSE(TextLuangerManager::aiRacerName.empty());
+  TextLuangerManager::Reset();
 }
 
 }  // namespace
