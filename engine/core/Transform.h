@@ -69,6 +69,9 @@ class Transform : public Component {
   Transform& root() const;
 
   void Configure(const nlohmann::json& settings, LoadContext& ctx) override;
+  // Called right after the object is placed under a new parent or made a root, before any
+  // hook that the move causes (a UI rectangle measures itself against its new parent).
+  virtual void OnParentChanged() {}
 
   // Euler helpers with the game's convention (degrees, normalised to [0, 360)).
   static glm::quat FromEuler(const glm::vec3& degrees);

@@ -248,6 +248,7 @@ void World::Attach(std::unique_ptr<SceneObject> object, SceneObject* parent) {
   ref.parent_ = parent;
   ref.scene_ = nullptr;
   parent->children_.push_back(std::move(object));
+  ref.transform().OnParentChanged();
   RefreshActive(ref, parent->activeInHierarchy_);
 }
 
@@ -256,6 +257,7 @@ void World::AttachRoot(std::unique_ptr<SceneObject> object, Scene& scene) {
   ref.parent_ = nullptr;
   ref.scene_ = &scene;
   scene.roots_.push_back(std::move(object));
+  ref.transform().OnParentChanged();
   RefreshActive(ref, true);
 }
 

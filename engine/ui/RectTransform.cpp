@@ -71,6 +71,16 @@ void RectTransform::Sync() const {
   synced_ = true;
 }
 
+void RectTransform::OnParentChanged() {
+  struct Walk {
+    static void Tree(SceneObject& o) {
+      if (auto* rt = dynamic_cast<RectTransform*>(&o.transform())) rt->Sync();
+      for (std::size_t i = 0; i < o.childCount(); ++i) Tree(o.child(i));
+    }
+  };
+  Walk::Tree(sceneObject());
+}
+
 void RectTransform::SetAnchorMin(glm::vec2 a) {
   Sync();
   anchorMin_ = a;

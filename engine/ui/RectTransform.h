@@ -58,6 +58,9 @@ class RectTransform : public Transform {
 
   void Configure(const nlohmann::json& settings, LoadContext& ctx) override;
   void Awake() override { Sync(); }
+  // Placed under a new parent: this element and everything below it measure themselves
+  // against it at once, so code that moves them before they wake sees parent space.
+  void OnParentChanged() override;
 
   // Used by Canvas: the root rectangle of a screen-space canvas.
   void DriveAsCanvasRoot(glm::vec2 screenSize, float scaleFactor);

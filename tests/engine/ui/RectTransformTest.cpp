@@ -101,6 +101,39 @@ TEST(RectLayout, TemplateSettingsAndPresets) {
   EXPECT_NE(w.world.loadErrors()[0].find("middle"), std::string::npos);
 }
 
+TEST(RectLayout, ElementsMadeUnderAnInactiveParentAreInParentSpaceAtOnce) {
+  // A row made from a template under a hidden list, then moved by code before the list is
+  // shown: the position is taken relative to the parent, as for a visible list.
+  UiWorld w;
+  w.world.registry().RegisterTransform<RectTransform>("RectTransform");
+  auto& list = w.Element("List", nullptr, {0, 0}, {400, 300});
+  list.SetActive(false);
+  const nlohmann::json row = {{"name", "Row"},
+                              {"transform",
+                               {{"type", "RectTransform"},
+                                {"anchor", "top"},
+                                {"pivot", {0.5, 1}},
+                                {"sizeDelta", {400, 50}}}},
+                              {"children",
+                               {{{"name", "Label"},
+                                 {"transform",
+                                  {{"type", "RectTransform"},
+                                   {"anchor", "left"},
+                                   {"anchoredPosition", {10, 0}},
+                                   {"sizeDelta", {100, 40}}}}}}}};
+  engine::SceneObject* r = w.world.InstantiateDocument(row, "row", &list);
+  ASSERT_NE(r, nullptr);
+  auto& rt = UiWorld::Rect(*r);
+  ExpectVec(glm::vec2(rt.localPosition()), {0, 150});  // on the list's top edge
+  rt.SetLocalPosition({0, -50, 0});
+  list.SetActive(true);
+  w.ui->LayoutAll();
+  ExpectVec(glm::vec2(rt.localPosition()), {0, -50});
+  ExpectVec(rt.anchoredPosition(), {0, -200});
+  auto& label = UiWorld::Rect(*r->FindChild("Label"));
+  ExpectVec(glm::vec2(label.localPosition()), {-190, -25});
+}
+
 TEST(RectLayout, RotatedAndScaledElementsHitWhereTheyAreDrawn) {
   UiWorld w;
   auto& bar = w.Element("Bar", nullptr, {0, 0}, {200, 20});
