@@ -63,6 +63,7 @@ class AudioSource : public Component {
   double startTime_ = 0.0;
   int channel_ = -1;
   std::uint64_t playSerial_ = 0;
+  mutable AudioSystem* system_ = nullptr;
 };
 
 }  // namespace engine
