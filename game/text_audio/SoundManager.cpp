@@ -65,8 +65,10 @@ std::shared_ptr<engine::AudioClip> SoundManager::Load(std::string_view name) {
     engine::Log::Error("SoundManager: no audio system; cannot play \"{}\"", name);
     return nullptr;
   }
-  auto clip = audio->LoadClip(ResDir + std::string(name));
-  if (!clip) engine::Log::Error("SoundManager: no clip \"{}{}\"", ResDir, name);
+  clipPath_.assign(ResDir);
+  clipPath_.append(name);
+  auto clip = audio->LoadClip(clipPath_);
+  if (!clip) engine::Log::Error("SoundManager: no clip \"{}\"", clipPath_);
   return clip;
 }
 

@@ -67,6 +67,7 @@ class SoundManager : public engine::Component {
   // Follows a mute change made in the settings.
   void FollowSettings();
 
+  std::string clipPath_;  // reused: a sound request in a race frame allocates nothing
   bool mute_ = false;
   bool settingsMute_ = false;  // the settings' mute as last seen
 };

@@ -27,7 +27,11 @@ void ShowFPS::Update() {
   fps_ = static_cast<float>(frames_ / (now - lastInterval_));
   frames_ = 0;
   lastInterval_ = now;
-  if (auto* label = label_.get()) label->SetText(fmt::format("{}", fps_));
+  if (auto* label = label_.get()) {
+    char buffer[32];  // no allocation in a steady frame
+    const auto end = fmt::format_to_n(buffer, sizeof buffer, "{}", fps_);
+    label->SetText(std::string_view(buffer, end.out - buffer));
+  }
 }
 
 void ShowFPS::Configure(const nlohmann::json& settings, engine::LoadContext& ctx) {
