@@ -93,6 +93,7 @@ def car():
 # Proving ground. The flat area runs along +Z; the closed road is an oval with its long
 # straight on x = 0 from z = 0 to z = STRAIGHT, joined by half circles.
 STRAIGHT = 1200.0
+GATE_Z0, GATE_Z1 = 320.0, 350.0
 R = 90.0        # centre-line radius of the bends
 WIDTH = 14.0    # road width
 SEG = 12        # pieces per half circle
@@ -116,6 +117,12 @@ def oval():
         out.append(road_piece(f"Straight{i}", (x, STRAIGHT / 2), 0, STRAIGHT, WIDTH, asphalt))
         for side, dx in (("Outer", -half - 0.5 if i == 0 else half + 0.5),
                          ("Inner", half + 0.5 if i == 0 else -half - 0.5)):
+            if i == 1 and side == "Outer":
+                # A gate in the east wall lets cars in from the open ground.
+                for part, (z0, z1) in enumerate(((0.0, GATE_Z0), (GATE_Z1, STRAIGHT))):
+                    out.append(box(f"Wall{i}{side}{part}", (x + dx, 0.6, (z0 + z1) / 2),
+                                   (0.6, 1.2, z1 - z0), wall, friction=0.2))
+                continue
             out.append(box(f"Wall{i}{side}", (x + dx, 0.6, STRAIGHT / 2), (0.6, 1.2, STRAIGHT), wall,
                            friction=0.2))
     # Bends: centre (R, STRAIGHT) at the north end, (R, 0) at the south end.
@@ -160,11 +167,11 @@ def extras():
         out.append(box(f"SkidCone{k}", (400 + 30 * math.cos(a), 0.4, 300 + 30 * math.sin(a)),
                        (0.5, 0.8, 0.5), mat(1.0, 0.45, 0.0)))
     # Ramp, west of the oval: 20 m long up to 2 m.
-    out.append(box("Ramp", (-80, 1.0, 300), (8, 0.4, 20), mat(0.6, 0.55, 0.4),
+    out.append(box("Ramp", (300, 1.0, 150), (8, 0.4, 20), mat(0.6, 0.55, 0.4),
                    rot=(-5.7, 0, 0)))
     # Boxes to hit, on the flat west of the oval.
     for k in range(12):
-        out.append(node(f"Crate{k}", (-60 + (k % 4) * 1.6, 0.5 + (k // 4) * 1.0, 420),
+        out.append(node(f"Crate{k}", (300 + (k % 4) * 1.6, 0.5 + (k // 4) * 1.0, 480),
                         scale=(1, 1, 1),
                         components=cube(mat(0.6, 0.4, 0.2)) + [
                             {"type": "BoxCollider", "size": [1, 1, 1]},
@@ -187,7 +194,9 @@ def scene():
     ground = box("Ground", (0, -0.5, 2000), (4000, 1, 8000), mat(0.32, 0.42, 0.28), friction=0.8)
     sun = node("Sun", (0, 50, 0), (50, -30, 0),
                components=[{"type": "Light", "intensity": 1.0}])
-    setup = node("Proving", (0, 0, 0), components=[{"type": "ProvingSetup"}])
+    # The player starts on the open ground east of the oval, facing the skid pad.
+    setup = node("Proving", (0, 0, 0), components=[
+        {"type": "ProvingSetup", "start": [260, 0.05, 335], "startYaw": 90}])
     return {"objects": [ground, sun, setup] + oval() + extras()}
 
 

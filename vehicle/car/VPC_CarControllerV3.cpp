@@ -431,6 +431,21 @@ void VPC_CarControllerV3::FixedUpdate() {
   lastYaw_ = yaw;
   haveYaw_ = true;
 
+  // Drift angle limiter: past driftAngleLimit the car stops turning further into the slide
+  // and is eased back, so a held drift brake makes a drift, not a spin.
+  if (applyCounterSteering && grounded && forwardSpeed > 3.f) {
+    float slide = glm::degrees(std::atan2(glm::dot(vel, transform().right()), forwardSpeed));
+    float over = std::fabs(slide) - driftAngleLimit;
+    if (over > 0.f) {
+      glm::vec3 w = rb->angularVelocity();
+      float yawRate = glm::dot(w, up);
+      float toward = slide > 0.f ? 1.f : -1.f;  // yaw that brings the nose back to the path
+      if (yawRate * toward < 0.f) yawRate *= std::max(0.f, 1.f - 0.15f * over * dt * 10.f);
+      yawRate += toward * std::min(over, 20.f) * 0.06f * dt * 10.f;
+      rb->SetAngularVelocity(w + up * (yawRate - glm::dot(w, up)));
+    }
+  }
+
   // Drift: the rear slides beyond its grip at speed.
   driftingNow = grounded && CurrentSpeed >= 20.f && forwardSpeed > 0.f &&
                 std::fabs(rearSlip) > std::max(driftSlipAngle, rearPeak);

@@ -91,6 +91,7 @@ class VPC_CarControllerV3 : public engine::Component {
   float steerHelperAngularVelStrength = 0.1f;
   float tractionHelperStrength = 0.1f;
   float counterSteeringFactor = 0.8f;
+  float driftAngleLimit = 35.f;  // degrees of body slip the counter-steering helper allows
   float antiRollFrontHorizontal = 10000.f;  // N per metre of travel difference
   float antiRollRearHorizontal = 10000.f;
   float frontBrakeShare = 0.65f;  // of the brake torque, racing
