@@ -132,7 +132,7 @@ TEST_F(MessageWindowTest, ToastGrowsAndShrinksOnRealTimeButHoldsOnGameTime) {
 
 TEST_F(MessageWindowTest, ToastShrinksToNothingOnRealTime) {
   window->ShowMessageTusi("bye");
-  Seconds(2.3);  // grow and hold are over
+  Seconds(2.4);  // grow and hold are over, the shrink has begun
   world.time().SetTimeScale(0.f);
   EXPECT_LE(SecondsUntilClosed(1.0), 0.3 + 2 * kFrame);
   EXPECT_FALSE(open());
