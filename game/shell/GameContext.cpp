@@ -18,10 +18,12 @@
 #include "game/data/SetManager.h"
 #include "game/shell/GameInterfaceImp.h"
 #include "game/shell/GameLc.h"
+#include "game/shell/GameManager.h"
 #include "game/shell/GameMgr.h"
 #include "game/shell/GameOptions.h"
 #include "game/shell/PoolManager.h"
 #include "game/shell/ResManager.h"
+#include "game/shell/ServiceSettings.h"
 #include "game/shell/ShellLinks.h"
 #include "platform/ads/NullAds.h"
 #include "platform/analytics/NullAnalytics.h"
@@ -105,7 +107,9 @@ void GameContext::StartServices() {
   if (!purchasing.IsInitialized()) purchasing.Initialize();
   if (!services.IsInitialized()) services.Initialize();
   // 2. Analytics.
-  analytics.Start(kAnalyticsAppKey, kAnalyticsChannel);
+  const ServiceSettings& settings = ServiceSettings::Current();
+  analytics.Start(settings.analyticsAppKey.empty() ? kAnalyticsAppKey : settings.analyticsAppKey,
+                  settings.analyticsChannel);
   // 3. First-run defaults; they win over the settings store's own defaults.
   engine::Prefs& prefs = *w.Service<engine::Prefs>();
   if (!prefs.HasKey("UmName")) {
@@ -146,7 +150,8 @@ void GameContext::Awake() {
   // 8. The screen stays on.
   engine::SystemInfo::KeepScreenAwake();
   // 9. This game's store package id.
-  GameLc::packageName = GameLc::kGamePackage;
+  const std::string& package = ServiceSettings::Current().gamePackage;
+  GameManager::SetPackage(package.empty() ? GameLc::kGamePackage : package);
   CreateManagers();
 }
 

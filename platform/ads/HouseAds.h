@@ -56,6 +56,8 @@ class HouseAds : public Ads, public engine::System {
   BannerPosition bannerPosition() const { return bannerPosition_; }
   BannerSize bannerSize() const { return bannerSize_; }
   int shownCount() const { return shownCount_; }
+  // A rewarded ad has closed and its outcome waits for the next frame.
+  bool outcomePending() const { return pending_ != Outcome::None; }
 
   // ---- what the player or a script does
   // The card's close button: a rewarded ad still counting down is skipped.

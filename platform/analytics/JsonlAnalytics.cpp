@@ -114,11 +114,12 @@ void JsonlAnalytics::Append(std::string_view kind, nlohmann::json&& fields) {
   std::lock_guard lock(impl_->mutex);
   if (impl_->fd < 0) return;
   engine::DateTime now = impl_->clock ? impl_->clock->Now() : engine::WallClock().Now();
-  nlohmann::json line = {
+  // Ordered: time, session, seq and kind lead every line, the call's fields follow.
+  nlohmann::ordered_json line = {
       {"time", now.ToString()}, {"session", impl_->session}, {"seq", ++impl_->seq}, {"kind", kind}};
   for (auto& [key, value] : fields.items()) line[key] = std::move(value);
   // Outside text (names, labels) may hold any bytes: replace what is not UTF-8.
-  std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
   text += '\n';
   if (!impl_->WriteAll(text) && !impl_->reportedFailure) {
     impl_->reportedFailure = true;

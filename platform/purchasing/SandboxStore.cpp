@@ -243,6 +243,10 @@ std::vector<std::string> SandboxStore::TokensOf(std::string_view productId) cons
   return tokens;
 }
 
+std::size_t SandboxStore::queued() const {
+  return impl_->queue.size();
+}
+
 void SandboxStore::Tick() {
   // Completed purchases wait for a listener; a failure nobody hears is only logged.
   // Only what was queued before this delivery: a listener that queues more (a new purchase

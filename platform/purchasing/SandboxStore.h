@@ -62,6 +62,8 @@ class SandboxStore : public Purchasing, public engine::System {
   std::optional<State> StateOf(std::string_view token) const;
   std::vector<std::string> TokensOf(std::string_view productId) const;
 
+  // Outcomes waiting to be delivered.
+  std::size_t queued() const;
   // Delivers the queued outcomes.
   void Tick();
   void BeginFrame(engine::World& world) override;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace game {
+
+// The notices the services show: the message window's short toast, and its gift window
+// with a picture (an atlas sprite name such as "icons/coin") and a text.
+class ServiceNotice {
+ public:
+  static void Toast(std::string_view text);
+  static void Gift(std::string_view spriteName, std::string_view text);
+};
+
+}  // namespace game
