@@ -16,8 +16,10 @@ namespace engine {
 AudioSource::AudioSource() = default;
 AudioSource::~AudioSource() = default;
 
+// Systems live as long as the world: the lookup is kept.
 AudioSystem* AudioSource::system() const {
-  return world().GetSystem<AudioSystem>();
+  if (!system_) system_ = world().GetSystem<AudioSystem>();
+  return system_;
 }
 
 void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
