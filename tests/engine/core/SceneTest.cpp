@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "TestSupport.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -72,9 +75,10 @@ TEST_F(SceneFixture, BackgroundLoadHoldsAtNinetyPercentUntilAllowed) {
   auto op = w->LoadSceneAsync("B");
   ASSERT_TRUE(op);
   op->allowSceneActivation = false;
-  for (int i = 0; i < 2000 && op->progress() < 0.9f; ++i) {
+  // The worker's pace depends on the machine: wait for it (bounded), frame by frame.
+  for (int i = 0; i < 20000 && op->progress() < 0.9f; ++i) {
     w->Step(kFrame);
-    std::this_thread::yield();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   EXPECT_FLOAT_EQ(op->progress(), 0.9f);
   for (int i = 0; i < 10; ++i) w->Step(kFrame);
