@@ -4,6 +4,8 @@
 #include "app/AppModule.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/nav/NavComponents.h"
+#include "engine/nav/Navigation.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "vehicle/camera/CameraComponents.h"
@@ -14,7 +16,8 @@
 
 namespace {
 
-// Physics (one Bullet world per scene), the vehicle package and the proving ground.
+// Physics (one Bullet world per scene), navigation, the vehicle package and the proving
+// ground.
 class PhysicsModule : public AppModule {
  public:
   const char* name() const override { return "physics"; }
@@ -28,7 +31,9 @@ class PhysicsModule : public AppModule {
   bool Install(AppContext& context) override {
     engine::World& world = *context.world;
     world.AddSystem(std::make_unique<engine::Physics>(world));
+    world.AddSystem(std::make_unique<engine::Navigation>(world));
     engine::RegisterPhysicsComponents(world.registry());
+    engine::RegisterNavComponents(world.registry());
     vehicle::RegisterCarComponents(world.registry());
     vehicle::RegisterCameraComponents(world.registry());
     vehicle::RegisterProvingComponents(world.registry());

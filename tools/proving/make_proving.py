@@ -100,9 +100,10 @@ SEG = 12        # pieces per half circle
 
 
 def road_piece(name, centre, heading_deg, length, width, material):
-    # A thin road slab (visual only; the flat area carries the cars).
+    # A thin road slab: drawn, and walkable for the navigation mesh (the flat area carries
+    # the cars).
     return node(name, (centre[0], 0.01, centre[1]), (0, heading_deg, 0), (width, 0.02, length),
-                cube(material), static=True)
+                cube(material) + [{"type": "NavMeshSurface"}], static=True)
 
 
 def oval():

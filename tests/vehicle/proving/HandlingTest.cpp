@@ -11,6 +11,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/nav/NavComponents.h"
+#include "engine/nav/Navigation.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
@@ -59,7 +61,9 @@ class ProvingGround : public ::testing::Test {
 
   void SetUp() override {
     world.AddSystem(std::make_unique<Physics>(world));
+    world.AddSystem(std::make_unique<Navigation>(world));
     RegisterPhysicsComponents(world.registry());
+    RegisterNavComponents(world.registry());
     RegisterRenderComponents(world.registry());
     vehicle::RegisterCarComponents(world.registry());
     vehicle::RegisterCameraComponents(world.registry());
@@ -70,6 +74,11 @@ class ProvingGround : public ::testing::Test {
     setup = world.FindObjectOfType<vehicle::ProvingSetup>();
     ASSERT_NE(setup, nullptr);
     ASSERT_TRUE(world.loadErrors().empty()) << world.loadErrors().front();
+  }
+  bool HasRoadNavigation() {
+    Navigation* nav = Navigation::Of(world);
+    glm::vec3 on;
+    return nav && nav->SamplePosition({0.f, 0.5f, 600.f}, {2.f, 2.f, 2.f}, on);
   }
 
   // A car of the sheet, settled on its wheels.
@@ -385,6 +394,13 @@ TEST_F(ProvingGround, DriftAndRacingSettings) {
   EXPECT_GE(c.antiRollFrontHorizontal, 10000.f);
   EXPECT_EQ(c.RearLeftWheelCollider->wheel()->sidewaysFriction.asymptoteValue,
             c.racingSidewaysRear.asymptoteValue);
+}
+
+TEST_F(ProvingGround, TheOvalRoadIsOnTheNavigationMesh) {
+  EXPECT_TRUE(HasRoadNavigation());
+  glm::vec3 on;
+  EXPECT_FALSE(Navigation::Of(world)->SamplePosition({-300.f, 0.5f, 0.f}, {2.f, 2.f, 2.f}, on))
+      << "the open ground is not road";
 }
 
 TEST_F(ProvingGround, BrokenCarSheetIsReportedWithFileAndRow) {
