@@ -676,7 +676,7 @@ void Physics::Impl::CollectContacts() {
       rel = -rel;
       nrm = -nrm;
     }
-    contactsNow.push_back({{a, b}, ToGlm(p), nrm, rel});
+    contactsNow.push_back({{a, b}, ToGlm(p), nrm, rel, int(contactsNow.size())});
   }
 }
 
@@ -693,8 +693,10 @@ void Physics::Impl::Dispatch() {
   std::swap(triggersBefore, triggersNow);
   triggersNow.clear();
 
-  std::stable_sort(contactsNow.begin(), contactsNow.end(),
-                   [](const Contact& x, const Contact& y) { return x.pair < y.pair; });
+  // The first contact of each pair (the impact) wins; std::sort, as stable_sort allocates.
+  std::sort(contactsNow.begin(), contactsNow.end(), [](const Contact& x, const Contact& y) {
+    return x.pair < y.pair || (x.pair == y.pair && x.order < y.order);
+  });
   std::size_t before = contactsBefore.size();
   for (std::size_t i = 0; i < contactsNow.size(); ++i) {
     const Contact& c = contactsNow[i];

@@ -155,6 +155,7 @@ struct Physics::Impl {
     Pair pair;
     glm::vec3 point, normal;  // normal from b towards a
     glm::vec3 relVel;         // velocity of b minus a at the point
+    int order;                // found in this order during the step
   };
   std::vector<Pair> triggersNow, triggersBefore;
   std::vector<Contact> contactsNow;
