@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "game/data/StoreClass.h"
 #include "game/data/TT.h"
+#include "game/race/RaceComponents.h"
 #include "game/shell/GameContext.h"
 #include "game/shell/GameOptions.h"
 #include "game/shell/StartupCheck.h"
@@ -37,6 +38,7 @@ class GameModule : public AppModule {
     world.registry().Register<game::GameContext>("GameContext");
     world.registry().Register<game::TT>("TT");
     world.registry().Register<game::StoreClass>("StoreClass");
+    game::RegisterRaceComponents(world.registry());
     // Platform services: the null ones until a platform module has provided its own.
     if (!world.Service<platform::Ads>()) world.Provide<platform::Ads>(&platform::NullAds::Shared());
     if (!world.Service<platform::Purchasing>())
