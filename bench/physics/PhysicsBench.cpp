@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -77,6 +78,7 @@ struct Ground {
     world.AddSystem(std::make_unique<engine::Navigation>(world));
     engine::RegisterPhysicsComponents(world.registry());
     engine::RegisterNavComponents(world.registry());
+    world.registry().Register<engine::AudioSource>("AudioSource");
     engine::RegisterRenderComponents(world.registry());
     vehicle::RegisterCarComponents(world.registry());
     vehicle::RegisterCameraComponents(world.registry());

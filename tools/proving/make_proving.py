@@ -84,8 +84,11 @@ def car():
                  active=False),
             node("Flame2", (0, 0.5, -2.35), scale=(0.35, 0.35, 0.6), components=cube(blue),
                  active=False),
-            node("NOSSound", (0, 0.5, -2.0)),
-            node("engineSoundOn", (0, 0.6, 1.5)),
+            node("NOSSound", (0, 0.5, -2.0), components=[
+                {"type": "AudioSource", "clip": "audio/clips/smallnos", "volume": 0.8}]),
+            node("engineSoundOn", (0, 0.6, 1.5), components=[
+                {"type": "AudioSource", "clip": "audio/clips/engine", "loop": True,
+                 "playOnAwake": True, "volume": 0.5}]),
         ])
 
 

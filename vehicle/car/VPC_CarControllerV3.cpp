@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/LoadContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -130,12 +131,21 @@ void VPC_CarControllerV3::Awake() {
   engineSoundOn = optional("engineSoundOn");
   if (Flame1) Flame1->SetActive(false);
   if (Flame2) Flame2->SetActive(false);
+  if (engineSoundOn) engineAudio_ = engineSoundOn->GetComponent<engine::AudioSource>();
   SetBehavior(behaviorType);
   if (engine::Physics* physics = engine::Physics::Of(world())) {
     engine::Ref<VPC_CarControllerV3> self(this);
     physics->AddSubstepCallback(*this, [self](float dt) {
       if (VPC_CarControllerV3* c = self.get()) c->Substep(dt);
     });
+  }
+}
+
+void VPC_CarControllerV3::Update() {
+  // The engine note follows the revs.
+  if (engine::AudioSource* a = engineAudio_.get()) {
+    a->SetPitch(enginePitch());
+    a->SetVolume(engineVolume());
   }
 }
 

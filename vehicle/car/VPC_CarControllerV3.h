@@ -8,6 +8,7 @@
 #include "vehicle/car/BehaviorType.h"
 
 namespace engine {
+class AudioSource;
 class Rigidbody;
 class SceneObject;
 class Transform;
@@ -130,6 +131,7 @@ class VPC_CarControllerV3 : public engine::Component {
   void Awake() override;
   void Start() override;
   void FixedUpdate() override;
+  void Update() override;
 
  private:
   void Substep(float dt);
@@ -141,6 +143,7 @@ class VPC_CarControllerV3 : public engine::Component {
   bool haveYaw_ = false;
   float before_[3] = {}, after_[3] = {};
   bool boosted_ = false;
+  engine::Ref<engine::AudioSource> engineAudio_;
 };
 
 }  // namespace vehicle

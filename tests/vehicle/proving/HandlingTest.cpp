@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -64,6 +65,7 @@ class ProvingGround : public ::testing::Test {
     world.AddSystem(std::make_unique<Navigation>(world));
     RegisterPhysicsComponents(world.registry());
     RegisterNavComponents(world.registry());
+    world.registry().Register<AudioSource>("AudioSource");
     RegisterRenderComponents(world.registry());
     vehicle::RegisterCarComponents(world.registry());
     vehicle::RegisterCameraComponents(world.registry());
@@ -319,6 +321,11 @@ TEST_F(ProvingGround, RunFalseHoldsAtFullGasAndRunTrueReleases) {
   Run(3.f);
   EXPECT_LT(glm::length(c.transform().position() - from), 0.05f);
   EXPECT_GT(c.engineRPM, 3000.f) << "the engine revs while held";
+  auto* engineSound = c.engineSoundOn->GetComponent<AudioSource>();
+  ASSERT_NE(engineSound, nullptr);
+  float revving = engineSound->pitch();
+  EXPECT_NEAR(revving, c.enginePitch(), 1e-4f);
+  EXPECT_GT(revving, 1.f) << "the engine note rises with the revs";
   c.Run(true);
   Run(3.f);
   EXPECT_GT(glm::length(c.transform().position() - from), 10.f);
