@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/automation/ScriptRunner.h"
+#include "game/services/SdkAppPurchasing.h"
 #include "game/shell/GameManager.h"
 #include "platform/ads/HouseAds.h"
 #include "platform/analytics/JsonlAnalytics.h"
@@ -57,9 +58,18 @@ ScriptStatus Ads(ScriptCall& call, platform::HouseAds* ads) {
 }
 
 ScriptStatus Store(ScriptCall& call, platform::SandboxStore* store) {
-  if (!call.ArgCount(1, 1)) return ScriptStatus::Failed;
+  if (!call.ArgCount(1, 2)) return ScriptStatus::Failed;
   if (!store) return call.Fail("expected the sandbox store, found another store");
   const std::string_view word = call.arg(0);
+  if (word == "buy") {
+    // What a shop item does: ask the purchase component for a store product.
+    if (!call.ArgCount(2, 2)) return ScriptStatus::Failed;
+    SdkAppPurchasing* purchasing = SdkAppPurchasing::Instence.get();
+    if (!purchasing) return call.Fail("expected the purchase component, found none");
+    purchasing->SdkPurchasing(std::string(call.arg(1)));
+    return ScriptStatus::Done;
+  }
+  if (!call.ArgCount(1, 1)) return ScriptStatus::Failed;
   if (call.first()) {
     bool acted = false;
     if (word == "complete")
@@ -69,7 +79,7 @@ ScriptStatus Store(ScriptCall& call, platform::SandboxStore* store) {
     else if (word == "pending")
       acted = store->Defer();
     else
-      return call.Fail(fmt::format("expected complete, fail or pending, found \"{}\"", word));
+      return call.Fail(fmt::format("expected buy, complete, fail or pending, found \"{}\"", word));
     if (!acted)
       return call.Fail(word == "complete"
                            ? "expected a purchase waiting for confirmation or pending, found none"

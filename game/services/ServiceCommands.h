@@ -28,6 +28,7 @@ struct ServiceCommandTargets {
 //   ads ready|none|slow     rewarded and interstitial readiness from now on
 //   ads request KIND        a screen asks the façade for a rewarded ad of KIND ("Coins")
 //   ads complete|skip       the rewarded ad on show ends so; waits until it is delivered
+//   store buy ID            a shop item asks for the store product ID
 //   store complete          the confirm card is bought (or, with none, the oldest pending
 //                           purchase goes through); waits until it is delivered
 //   store fail|pending      the confirm card is declined / held as pending
