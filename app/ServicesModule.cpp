@@ -70,6 +70,9 @@ class ServicesModule : public AppModule {
   const char* name() const override { return "services"; }
 
   ~ServicesModule() override { game::GameManager::Attach(nullptr); }
+  // The façade lets go of the world before the world goes: what its objects do on their way
+  // out reaches no service.
+  void Shutdown(AppContext&) override { game::GameManager::Attach(nullptr); }
 
   void AddOptions(CLI::App& cli) override {
     cli.add_option("--ads", adsMode_, "House ads: ready, none or slow (ready some seconds later)")
