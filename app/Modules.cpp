@@ -4,8 +4,8 @@
 std::unique_ptr<AppModule> MakeCoreModule();
 std::unique_ptr<AppModule> MakeAutomationModule();
 std::unique_ptr<AppModule> MakeServicesModule();  // the desktop platform services
-std::unique_ptr<AppModule> MakeRenderModule();  // window and event pump early: input listens to it
-std::unique_ptr<AppModule> MakeUiModule();      // input, UI canvas, audio: after the event pump
+std::unique_ptr<AppModule> MakeRenderModule();   // window and event pump early: input listens to it
+std::unique_ptr<AppModule> MakeUiModule();       // input, UI canvas, audio: after the event pump
 std::unique_ptr<AppModule> MakePhysicsModule();  // physics, vehicles, proving ground
 std::unique_ptr<AppModule> MakeGameModule();
 std::unique_ptr<AppModule> MakeGameUiModule();  // UI framework, texts, sound
