@@ -1,8 +1,8 @@
 // The game binary's rendering options: --screenshot, --stats, the script's screenshot
 // command and headless runs.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
+
+#include "GameProcess.h"
 
 #include <filesystem>
 #include <fstream>
@@ -14,39 +14,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct GameRun {
-  int exitCode = -1;
-  std::string output;
-};
+using apptest::GameRun;
 
-// Runs the game in `dir` (its working folder) under SDL's offscreen video driver.
 GameRun Game(const std::vector<std::string>& args, const fs::path& dir) {
-  const fs::path out = dir / "output.txt";
-  pid_t pid = fork();
-  if (pid == 0) {
-    if (chdir(dir.c_str()) != 0) _exit(126);
-    FILE* f = std::fopen(out.c_str(), "w");
-    dup2(fileno(f), 1);
-    dup2(fileno(f), 2);
-    std::string exe = std::string(NS_BINARY_DIR) + "/nitro-streets";
-    std::vector<std::string> copy = args;
-    std::vector<char*> argv{exe.data()};
-    for (auto& a : copy) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    execv(exe.c_str(), argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  GameRun r;
-  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  std::ifstream in(out);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  r.output = ss.str();
-  return r;
+  return apptest::RunGame(args, dir);
 }
 
 // Width and height from a PNG's header, or {0, 0} when it is not a PNG.
@@ -59,16 +30,7 @@ std::pair<int, int> PngSize(const fs::path& p) {
   return {be(16), be(20)};
 }
 
-struct RenderProgram : ::testing::Test {
-  fs::path dir;
-  void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("ns-render-app-" + std::to_string(getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
+struct RenderProgram : apptest::ScratchTest {
   std::vector<std::string> With(std::vector<std::string> args) const {
     args.insert(args.end(), {"--data-dir", (dir / "data").string()});
     return args;
