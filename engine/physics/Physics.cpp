@@ -122,6 +122,7 @@ bool Accept(ColliderSlot* slot, unsigned mask, TriggerQuery triggers) {
 struct RayQuery : btCollisionWorld::ClosestRayResultCallback {
   unsigned mask;
   TriggerQuery triggers;
+  const Rigidbody* ignore = nullptr;
   ColliderSlot* slot = nullptr;
   int triangle = -1;
   RayQuery(const btVector3& from, const btVector3& to, unsigned m, TriggerQuery t)
@@ -133,6 +134,7 @@ struct RayQuery : btCollisionWorld::ClosestRayResultCallback {
     int tri = -1;
     ColliderSlot* s = SlotFromHit(r.m_collisionObject, r.m_localShapeInfo, tri);
     if (!Accept(s, mask, triggers)) return m_closestHitFraction;
+    if (ignore && s->body && s->body->rb == ignore) return m_closestHitFraction;
     slot = s;
     triangle = tri;
     return ClosestRayResultCallback::addSingleResult(r, normalInWorld);
@@ -826,13 +828,15 @@ unsigned Physics::CollisionMask(int layer) const {
 }
 
 bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit,
-                      float maxDistance, unsigned layerMask, TriggerQuery triggers) {
+                      float maxDistance, unsigned layerMask, TriggerQuery triggers,
+                      const Rigidbody* ignore) {
   impl_->Sync(false);
   float len = glm::length(direction);
   if (len <= 0.f || !(maxDistance > 0.f)) return false;
   float dist = std::isfinite(maxDistance) ? maxDistance : 1e5f;
   glm::vec3 to = origin + direction / len * dist;
   RayQuery q(ToBt(origin), ToBt(to), layerMask, triggers);
+  q.ignore = ignore;
   ++impl_->raycasts;
   impl_->dynamics->rayTest(q.m_rayFromWorld, q.m_rayToWorld, q);
   if (!q.hasHit() || !q.slot) return false;

@@ -47,9 +47,10 @@ class Physics : public System {
 
   // ---- queries; directions need not be normalised. A query sees the poses of the last
   // step and colliders enabled since (their shapes are built on demand).
+  // `ignore`: a body whose colliders the ray passes through (a car's own rays).
   bool Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit,
                float maxDistance = kInfinity, unsigned layerMask = kAllLayers,
-               TriggerQuery triggers = TriggerQuery::Collide);
+               TriggerQuery triggers = TriggerQuery::Collide, const Rigidbody* ignore = nullptr);
   bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance = kInfinity,
                unsigned layerMask = kAllLayers, TriggerQuery triggers = TriggerQuery::Collide);
   bool Linecast(const glm::vec3& start, const glm::vec3& end, RaycastHit& hit,

@@ -34,7 +34,9 @@ void VPC_WheelCollider::FixedUpdate() {
 void VPC_WheelCollider::LateUpdate() {
   engine::WheelCollider* w = wheel();
   engine::Transform* model = wheelModel.get();
-  if (!w || !model || !w->isActiveAndEnabled() || !w->attachedRigidbody()) return;
+  // A car on show (kinematic, no driving) has its wheels placed by WheelHight instead.
+  engine::Rigidbody* rb = w ? w->attachedRigidbody() : nullptr;
+  if (!w || !model || !w->isActiveAndEnabled() || !rb || rb->isKinematic()) return;
   glm::vec3 p;
   glm::quat q;
   w->GetWorldPose(p, q);
@@ -51,13 +53,9 @@ void VPC_WheelCollider::WheelHight() {
   glm::vec3 down = -t.up();
   engine::RaycastHit hit;
   float reach = w->suspensionDistance + w->radius;
-  bool grounded = false;
-  if (physics &&
-      physics->Raycast(top, down, hit, reach, engine::kAllLayers, engine::TriggerQuery::Ignore)) {
-    // Skip the car's own colliders.
-    engine::Rigidbody* own = w->attachedRigidbody();
-    grounded = !own || hit.rigidbody.get() != own;
-  }
+  // The car's own colliders do not count as ground.
+  bool grounded = physics && physics->Raycast(top, down, hit, reach, engine::kAllLayers,
+                                              engine::TriggerQuery::Ignore, w->attachedRigidbody());
   if (grounded) {
     model->SetPosition(hit.point - down * w->radius);
   } else {

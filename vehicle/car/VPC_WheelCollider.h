@@ -7,7 +7,8 @@
 namespace vehicle {
 
 // One wheel of a car: the physics wheel on this object and the visible wheel model (the
-// child named "Model", optional), which follows the wheel's pose every frame.
+// child named "Model", optional), which follows the wheel's pose every frame while the car
+// drives (a kinematic car on show uses WheelHight).
 class VPC_WheelCollider : public engine::Component {
  public:
   engine::Ref<engine::WheelCollider> wheelCollider;

@@ -182,6 +182,16 @@ TEST_F(PhysicsTest, RaycastFindsTheNearestMatchingCollider) {
     EXPECT_NEAR(hit.distance, c.distance, 1e-3f);
   }
   RaycastHit hit;
+  // A body's own rays pass through its colliders.
+  SceneObject& car = Box("Car", {0, 1, -5}, {2, 1, 4}, 1000.f);
+  auto* body = car.GetComponent<Rigidbody>();
+  body->SetUseGravity(false);
+  ASSERT_TRUE(
+      physics->Raycast({0, 1, -10}, {0, 0, 1}, hit, 100.f, kAllLayers, TriggerQuery::Ignore));
+  EXPECT_EQ(hit.collider->sceneObject().name(), "Car");
+  ASSERT_TRUE(
+      physics->Raycast({0, 1, -10}, {0, 0, 1}, hit, 100.f, kAllLayers, TriggerQuery::Ignore, body));
+  EXPECT_EQ(hit.collider->sceneObject().name(), "Wall");
   ASSERT_TRUE(physics->Linecast({0, 1, 20}, {0, 1, 0}, hit, kAllLayers, TriggerQuery::Ignore));
   EXPECT_EQ(hit.collider->sceneObject().name(), "Wall");
   EXPECT_NEAR(hit.point.z, 10.5f, 1e-3f);
