@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
@@ -326,6 +327,94 @@ TEST_F(PhysicsTest, MovingTheTransformTeleportsADynamicBody) {
   Run(0.2f);
   EXPECT_NEAR(o.transform().position().x, 20.f, 1e-3f);
   EXPECT_NEAR(o.GetComponent<Rigidbody>()->position().x, 20.f, 1e-3f);
+}
+
+TEST_F(PhysicsTest, ShapesRestAtTheirHeight) {
+  Ground();
+  SceneObject& ball = world.CreateObject("Ball");
+  ball.transform().SetPosition({0, 2, 0});
+  ball.AddComponent<SphereCollider>().SetRadius(0.4f);
+  ball.AddComponent<Rigidbody>();
+  SceneObject& pill = world.CreateObject("Pill");
+  pill.transform().SetPosition({3, 2, 0});
+  auto& cap = pill.AddComponent<CapsuleCollider>();
+  cap.SetRadius(0.3f);
+  cap.SetHeight(2.f);
+  cap.SetDirection(1);
+  pill.AddComponent<Rigidbody>().SetMaxAngularVelocity(0.f);
+  SceneObject& gem = world.CreateObject("Gem");
+  gem.transform().SetPosition({6, 2, 0});
+  auto hull = std::make_shared<MeshCollider::Triangles>();
+  hull->vertices = {
+      {-0.5f, 0, -0.5f}, {0.5f, 0, -0.5f}, {0.5f, 0, 0.5f}, {-0.5f, 0, 0.5f}, {0, 1, 0}};
+  auto& mc = gem.AddComponent<MeshCollider>();
+  mc.SetMesh(hull);
+  mc.SetConvex(true);
+  gem.AddComponent<Rigidbody>();
+  Run(3.f);
+  EXPECT_NEAR(ball.transform().position().y, 0.4f, 0.03f);
+  EXPECT_NEAR(pill.transform().position().y, 1.f, 0.05f);
+  EXPECT_NEAR(gem.transform().position().y, 0.f, 0.05f) << "the pyramid stands on its base";
+}
+
+struct MaterialCase {
+  const char* name;
+  float friction, bounciness;
+  float minRise, maxSlide;
+};
+
+TEST_F(PhysicsTest, MaterialsSetFrictionAndBounce) {
+  const MaterialCase cases[] = {
+      {"grippy, dead", 1.f, 0.f, -1.f, 3.f},
+      {"icy", 0.02f, 0.f, -1.f, 1e9f},
+      {"bouncy", 0.5f, 0.9f, 1.f, 1e9f},
+  };
+  for (const MaterialCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    World w;
+    auto& p = w.AddSystem(std::make_unique<Physics>(w));
+    (void)p;
+    PhysicMaterial m;
+    m.dynamicFriction = m.staticFriction = c.friction;
+    m.bounciness = c.bounciness;
+    m.frictionCombine = PhysicMaterial::Combine::Minimum;
+    m.bounceCombine = PhysicMaterial::Combine::Maximum;
+    SceneObject& floor = w.CreateObject("Floor");
+    floor.transform().SetPosition({0, -0.5f, 0});
+    auto& fc = floor.AddComponent<BoxCollider>();
+    fc.SetSize({200, 1, 200});
+    fc.SetMaterial(m);
+    // A sliding box for friction, a dropped ball for bounce.
+    SceneObject& slider = w.CreateObject("Slider");
+    slider.transform().SetPosition({0, 0.5f, 0});
+    slider.AddComponent<BoxCollider>().SetMaterial(m);
+    auto& rb = slider.AddComponent<Rigidbody>();
+    SceneObject& ball = w.CreateObject("Ball");
+    ball.transform().SetPosition({20, 3, 0});
+    auto& sc = ball.AddComponent<SphereCollider>();
+    sc.SetRadius(0.5f);
+    sc.SetMaterial(m);
+    ball.AddComponent<Rigidbody>();
+    w.Step(0.02);
+    rb.SetVelocity({0, 0, 6});
+    float rise = -1.f, lowest = 10.f;
+    for (int i = 0; i < 150; ++i) {
+      w.Step(0.02);
+      float y = ball.transform().position().y;
+      lowest = std::min(lowest, y);
+      if (lowest < 0.6f) rise = std::max(rise, y - 0.5f);
+    }
+    float slide = slider.transform().position().z;
+    EXPECT_LE(slide, c.maxSlide);
+    if (c.maxSlide > 1e8f && c.friction < 0.1f) {
+      EXPECT_GT(slide, 10.f);
+    }
+    if (c.minRise > 0.f) {
+      EXPECT_GT(rise, c.minRise);
+    } else {
+      EXPECT_LT(rise, 0.1f);
+    }
+  }
 }
 
 }  // namespace
