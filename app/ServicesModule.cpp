@@ -134,6 +134,7 @@ class ServicesModule : public AppModule {
     game::ServiceSettings::SetCurrent(std::move(settings));
     game::GameManager::Attach(&world);
     game::RegisterServiceComponents(world.registry());
+    game::ConnectServiceLinks();
     world.AddSystem(std::make_unique<ServicesSpawner>());
 
     if (auto* runner = world.GetSystem<engine::ScriptRunner>()) {

@@ -1,14 +1,17 @@
 #include "game/services/ServiceComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/World.h"
 #include "game/services/AdmobAds.h"
 #include "game/services/AdmobMediationAds.h"
 #include "game/services/AdsFromResume.h"
+#include "game/services/AdsIds.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AdsTest.h"
 #include "game/services/ChartboostAds.h"
 #include "game/services/ConsentAdmob.h"
 #include "game/services/ConsentUI.h"
+#include "game/services/HostCall.h"
 #include "game/services/HouseAdOverlay.h"
 #include "game/services/LcAds.h"
 #include "game/services/LogsLc.h"
@@ -18,6 +21,9 @@
 #include "game/services/SocialAndroid.h"
 #include "game/services/StoreConfirmOverlay.h"
 #include "game/services/VelaAds.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/ShellLinks.h"
+#include "platform/host/Host.h"
 
 namespace game {
 
@@ -40,6 +46,25 @@ void RegisterServiceComponents(engine::ComponentRegistry& registry) {
   registry.Register<HouseAdOverlay>("HouseAdOverlay");
   registry.Register<StoreConfirmOverlay>("StoreConfirmOverlay");
   registry.Register<RankOverlay>("RankOverlay");
+}
+
+void ConnectServiceLinks() {
+  ShellLinks& links = ShellLinks::Get();
+  links.openPrivacy = [] {
+    if (ConsentAdmob::isLocationInEea) {
+      if (ConsentUI* ui = ConsentUI::consentUI.get()) ui->ShowConsent(true, true);
+      return;
+    }
+    engine::World* world = GameManager::world();
+    if (platform::Host* host = world ? world->Service<platform::Host>() : nullptr)
+      host->OpenUrl(AdsIds::privacyPolicyUrl);
+  };
+  links.rateGame = [] { HostCall::RateGame(); };
+  links.shareOther = [] { HostCall::ShareOther(); };
+  links.openDownload = [](const std::string& package) { HostCall::OpenDownload(package); };
+  links.showLeaderboards = [](int maxlevel, int type) {
+    HostCall::ShowLeaderboardsRequested(maxlevel, type);
+  };
 }
 
 }  // namespace game

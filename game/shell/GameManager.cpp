@@ -1,13 +1,10 @@
 #include "game/shell/GameManager.h"
+#include "game/shell/ShellLinks.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
 #include "game/data/PreferenceStore.h"
-#include "game/services/AdsIds.h"
-#include "game/services/ConsentAdmob.h"
-#include "game/services/ConsentUI.h"
-#include "game/services/HostCall.h"
 #include "game/shell/GameLc.h"
 #include "game/shell/GameMgr.h"
 #include "platform/ads/NullAds.h"
@@ -171,12 +168,7 @@ void GameManager::SetRemoveAds(bool b) {
 }
 
 void GameManager::OpenPrivateURL() {
-  if (ConsentAdmob::isLocationInEea) {
-    if (ConsentUI* ui = ConsentUI::consentUI.get()) ui->ShowConsent(true, true);
-    return;
-  }
-  platform::Host* host = attached ? attached->Service<platform::Host>() : nullptr;
-  if (host) host->OpenUrl(AdsIds::privacyPolicyUrl);
+  if (auto& open = ShellLinks::Get().openPrivacy) open();
 }
 
 void GameManager::SetPackage(std::string pn) {
@@ -184,19 +176,19 @@ void GameManager::SetPackage(std::string pn) {
 }
 
 void GameManager::RateGame() {
-  HostCall::RateGame();
+  if (auto& rate = ShellLinks::Get().rateGame) rate();
 }
 
 void GameManager::ShareOther() {
-  HostCall::ShareOther();
+  if (auto& share = ShellLinks::Get().shareOther) share();
 }
 
 void GameManager::OpenDownload(const std::string& pName) {
-  HostCall::OpenDownload(pName);
+  if (auto& open = ShellLinks::Get().openDownload) open(pName);
 }
 
 void GameManager::ShowLeaderboardsRequested(int maxlevel, int type) {
-  HostCall::ShowLeaderboardsRequested(maxlevel, type);
+  if (auto& show = ShellLinks::Get().showLeaderboards) show(maxlevel, type);
 }
 
 void GameManager::ShowAchievementsRequested(int, int, int, int, int) {}

@@ -43,6 +43,13 @@ class ShellLinks {
   // Sound manager on the context's object, and the text tables for a language.
   std::function<void(engine::SceneObject& contextObject)> soundInit;
   std::function<void(LanguageType language)> textsInit;
+  // Services, connected by the services part: the privacy choice (the consent dialog in
+  // the EEA, else the privacy page), rating, sharing, a store page, the leaderboard.
+  std::function<void()> openPrivacy;
+  std::function<void()> rateGame;
+  std::function<void()> shareOther;
+  std::function<void(const std::string& package)> openDownload;
+  std::function<void(int maxlevel, int type)> showLeaderboards;
   // A shop item grants its goods row.
   std::function<void(engine::Component& shopItem)> grantShopItem;
 };

@@ -69,6 +69,7 @@ class ServicesFixture : public ::testing::Test {
     std::filesystem::create_directories(root_ / "user");
     engine::Log::SetLevel(engine::LogLevel::Warning);
     game::ShellLinks::Get() = game::ShellLinks{};
+    game::ConnectServiceLinks();
     game::ShellLinks::Get().showToast = [this](const std::string& t) { toasts.push_back(t); };
     game::GameMgr::gt = game::AdGetType::Coins;
     game::GameManager::bVelaRank = true;
