@@ -253,6 +253,29 @@ TEST_F(PhysicsTest, TriggerReportsEachEntryOnceAndExitOnLeaving) {
   EXPECT_EQ(carLog.log, (std::vector<std::string>{"enter Zone", "exit Zone"}));
 }
 
+TEST_F(PhysicsTest, ACarsOwnTriggerVolumeMeetsAPickupTrigger) {
+  // A pickup is a static trigger; the car's volume is a trigger child of its body.
+  SceneObject& pickup = Box("NOS1", {0, 0, 10}, {2, 2, 2});
+  pickup.GetComponent<BoxCollider>()->SetTrigger(true);
+  SceneObject& car = Box("Car", {0, 0, 0}, {1, 1, 2}, 1000.f);
+  car.GetComponent<Rigidbody>()->SetUseGravity(false);
+  SceneObject& volume = world.CreateObject("Volume", &car);
+  volume.AddComponent<BoxCollider>().SetSize({2, 2, 3});
+  volume.GetComponent<BoxCollider>()->SetTrigger(true);
+  auto& carLog = car.AddComponent<Recorder>();  // on the body's object, not the volume's
+  car.GetComponent<Rigidbody>()->SetVelocity({0, 0, 8});
+  Run(3.f);
+  // The body's own box and the volume each meet the pickup once; both reach the car.
+  int enters = 0, exits = 0;
+  for (const std::string& e : carLog.log) {
+    enters += e == "enter NOS1";
+    exits += e == "exit NOS1";
+  }
+  EXPECT_EQ(enters, 2);
+  EXPECT_EQ(exits, 2);
+  EXPECT_NEAR(volume.transform().position().z, car.transform().position().z, 1e-4f);
+}
+
 TEST_F(PhysicsTest, TriggerExitWhenTheOtherIsDeactivatedOrDestroyedInside) {
   SceneObject& zone = Box("Zone", {0, 0, 0}, {4, 4, 4});
   zone.GetComponent<BoxCollider>()->SetTrigger(true);
