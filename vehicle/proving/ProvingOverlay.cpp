@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <iterator>
 #include <memory>
 
 #include "engine/core/SceneObject.h"
@@ -36,17 +37,21 @@ void ProvingOverlay::Awake() {
 void ProvingOverlay::LateUpdate() {
   VPC_CarControllerV3* c = car.get();
   if (!c) return;
-  readout_ =
-      fmt::format("{:.0f} km/h   {:.0f} rpm   gear {}{}   {}\n", c->CurrentSpeed, c->engineRPM,
-                  c->currentGear < 0 ? std::string("R") : std::to_string(c->currentGear + 1),
-                  c->changingGear ? " (shifting)" : "", c->driftingNow ? "DRIFTING" : "grip");
+  // Written into the kept buffer: no allocation once it has grown.
+  readout_.clear();
+  auto out = std::back_inserter(readout_);
+  char gear[4] = {'R', 0, 0, 0};
+  if (c->currentGear >= 0) fmt::format_to_n(gear, 3, "{}", c->currentGear + 1);
+  fmt::format_to(out, "{:.0f} km/h   {:.0f} rpm   gear {}{}   {}\n", c->CurrentSpeed, c->engineRPM,
+                 static_cast<const char*>(gear), c->changingGear ? " (shifting)" : "",
+                 c->driftingNow ? "DRIFTING" : "grip");
   static const char* kNames[4] = {"FL", "FR", "RL", "RR"};
   for (int i = 0; i < 4; ++i)
-    readout_ += fmt::format("{} fwd {:+.2f} side {:+.2f}{}", kNames[i], c->ForwardSlip(i),
-                            c->SidewaysSlip(i), i % 2 == 0 ? "    " : "\n");
-  readout_ += fmt::format("{}  ABS {} TCS {} ESP {}",
-                          c->behaviorType == BehaviorType::Drift ? "Drift" : "Racing",
-                          c->ABS ? "on" : "off", c->TCS ? "on" : "off", c->ESP ? "on" : "off");
+    fmt::format_to(out, "{} fwd {:+.2f} side {:+.2f}{}", kNames[i], c->ForwardSlip(i),
+                   c->SidewaysSlip(i), i % 2 == 0 ? "    " : "\n");
+  fmt::format_to(out, "{}  ABS {} TCS {} ESP {}",
+                 c->behaviorType == BehaviorType::Drift ? "Drift" : "Racing", c->ABS ? "on" : "off",
+                 c->TCS ? "on" : "off", c->ESP ? "on" : "off");
   if (engine::Text* t = text_.get()) t->SetText(readout_);
 }
 
