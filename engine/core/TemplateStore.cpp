@@ -1,5 +1,8 @@
 #include "engine/core/TemplateStore.h"
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -26,6 +29,7 @@ bool SafeName(std::string_view name) {
 }  // namespace
 
 TemplateStore::TemplateStore(std::string assetsDir) : assetsDir_(std::move(assetsDir)) {}
+TemplateStore::~TemplateStore() = default;
 
 std::string TemplateStore::FileFor(std::string_view name) const {
   return assetsDir_ + "/templates/" + std::string(name) + ".json";

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -14,6 +15,7 @@ namespace engine {
 class TemplateStore {
  public:
   explicit TemplateStore(std::string assetsDir);
+  ~TemplateStore();
 
   // The parsed template, or null (with one log line) when missing or unparsable.
   const nlohmann::json* Get(std::string_view name);
