@@ -127,11 +127,14 @@ void VPC_CarControllerV3::Awake() {
     carHead = &transform();
   Flame1 = optional("Flame1");
   Flame2 = optional("Flame2");
-  NOSSound = optional("NOSSound");
-  engineSoundOn = optional("engineSoundOn");
+  auto source = [&](const char* name) -> engine::AudioSource* {
+    engine::SceneObject* o = optional(name);
+    return o ? o->GetComponent<engine::AudioSource>() : nullptr;
+  };
+  NOSSound = source("NOSSound");
+  engineSoundOn = source("engineSoundOn");
   if (Flame1) Flame1->SetActive(false);
   if (Flame2) Flame2->SetActive(false);
-  if (engineSoundOn) engineAudio_ = engineSoundOn->GetComponent<engine::AudioSource>();
   SetBehavior(behaviorType);
   if (engine::Physics* physics = engine::Physics::Of(world())) {
     engine::Ref<VPC_CarControllerV3> self(this);
@@ -143,7 +146,7 @@ void VPC_CarControllerV3::Awake() {
 
 void VPC_CarControllerV3::Update() {
   // The engine note follows the revs.
-  if (engine::AudioSource* a = engineAudio_.get()) {
+  if (engine::AudioSource* a = engineSoundOn.get()) {
     a->SetPitch(enginePitch());
     a->SetVolume(engineVolume());
   }

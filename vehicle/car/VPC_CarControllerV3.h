@@ -35,8 +35,9 @@ class VPC_CarControllerV3 : public engine::Component {
       RearLeftWheelCollider, RearRightWheelCollider;
   engine::Ref<engine::Transform> carHead;
   engine::Ref<engine::SceneObject> Flame1, Flame2;
-  // Objects carrying the engine and nitro sound sources (the audio module plays them).
-  engine::Ref<engine::SceneObject> NOSSound, engineSoundOn;
+  // The nitro and engine sound sources (on the objects of those names); the engine note is
+  // pitched by the revs every frame.
+  engine::Ref<engine::AudioSource> NOSSound, engineSoundOn;
   engine::Ref<engine::Component> aiCarController;  // the racer component, set by the race
   // Told the new top speed whenever AIUseFull / AIUseFullOver change it (the AI driver keeps
   // its own copy as maximumSpeed).
@@ -143,7 +144,6 @@ class VPC_CarControllerV3 : public engine::Component {
   bool haveYaw_ = false;
   float before_[3] = {}, after_[3] = {};
   bool boosted_ = false;
-  engine::Ref<engine::AudioSource> engineAudio_;
 };
 
 }  // namespace vehicle

@@ -321,7 +321,7 @@ TEST_F(ProvingGround, RunFalseHoldsAtFullGasAndRunTrueReleases) {
   Run(3.f);
   EXPECT_LT(glm::length(c.transform().position() - from), 0.05f);
   EXPECT_GT(c.engineRPM, 3000.f) << "the engine revs while held";
-  auto* engineSound = c.engineSoundOn->GetComponent<AudioSource>();
+  AudioSource* engineSound = c.engineSoundOn.get();
   ASSERT_NE(engineSound, nullptr);
   float revving = engineSound->pitch();
   EXPECT_NEAR(revving, c.enginePitch(), 1e-4f);
