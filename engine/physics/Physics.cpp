@@ -569,6 +569,9 @@ void Physics::Impl::Step(float dt) {
           step.setOrigin(from.getOrigin().lerp(to.getOrigin(), f));
           step.setRotation(from.getRotation().slerp(to.getRotation(), f));
           body.setWorldTransform(step);
+          // Its speed this sub-step, for the impact speeds of what it hits.
+          b->preLin = ToGlm((step.getOrigin() - from.getOrigin()) / h);
+          b->preAng = glm::vec3(0.f);
         }
         continue;
       }

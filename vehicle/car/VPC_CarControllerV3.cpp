@@ -294,8 +294,9 @@ void VPC_CarControllerV3::Shift(float dt, float roadSpeedKmh, float wheelSpeedKm
   // speed only, so wheelspin does not make the gearbox hunt.
   float top = maxspeed * 1.1f * Ratio(totalGears - 1, totalGears);
   float gearTop = top / Ratio(currentGear, totalGears);
-  if (std::max(roadSpeedKmh, wheelSpeedKmh) > gearTop * gearShiftUpRPM &&
-      currentGear < totalGears - 1 && gasInput > 0.05f) {
+  // With TCS off (drifting) spinning wheels do not shift up: the car drifts on the limiter.
+  float upSpeed = TCS ? std::max(roadSpeedKmh, wheelSpeedKmh) : roadSpeedKmh;
+  if (upSpeed > gearTop * gearShiftUpRPM && currentGear < totalGears - 1 && gasInput > 0.05f) {
     ++currentGear;
     changingGear = true;
     shiftTimer_ = gearShiftingDelay;
