@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -48,6 +49,7 @@ void ProvingDriver::Update() {
   if (brake && !braking_) {
     if (std::fabs(steer) >= 0.05f && car->CurrentSpeed > 40.f) {
       driftBraking_ = true;
+      engine::Log::Info("proving: drift braking at {:.0f} km/h", car->CurrentSpeed);
       car->SetDrift();
       car->highspeedsteerAngle = 60.f;
       car->brakeTorque = 1000.f;
@@ -63,6 +65,10 @@ void ProvingDriver::Update() {
   if (brake) car->brakeInput = 1.f;
   if (!driftBraking_)
     car->highspeedsteerAngle = std::max(20.f, car->highspeedsteerAngle - 15.f * dt);
+
+  if (car->driftingNow && !wasDrifting_)
+    engine::Log::Info("proving: drifting at {:.0f} km/h", car->CurrentSpeed);
+  wasDrifting_ = car->driftingNow;
 
   if (input->GetKeyDown("c")) {
     if (auto* cam = VPC_Camera::Instance.get()) cam->PlayerChangeCamera();

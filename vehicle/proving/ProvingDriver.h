@@ -20,6 +20,7 @@ class ProvingDriver : public engine::Component {
   VPC_CarControllerV3* car_ = nullptr;
   bool driftBraking_ = false;
   bool braking_ = false;
+  bool wasDrifting_ = false;
 };
 
 }  // namespace vehicle
