@@ -417,10 +417,19 @@ void VPC_CarControllerV3::FixedUpdate() {
     angle *= 1.f - tractionHelperStrength *
                        std::clamp((std::fabs(frontSlip) - frontPeak) / frontPeak, 0.f, 1.f) * 0.5f;
   if (applyCounterSteering && forwardSpeed > 3.f) {
-    // Steer into the slide: the body's slip angle, in degrees.
+    // Counter-steering: once the car slides, the front wheels point along the front axle's
+    // path (catching the slide) and the player's steering turns them only a little either
+    // way of it, so the drift is held with the keys rather than fought.
     float slide =
         glm::degrees(std::atan2(glm::dot(vel, transform().right()), std::fabs(forwardSpeed)));
-    angle += counterSteeringFactor * slide;
+    glm::vec3 front =
+        0.5f * (wheels[0]->transform().position() + wheels[1]->transform().position());
+    glm::vec3 vf = rb->GetPointVelocity(front);
+    float path = glm::degrees(
+        std::atan2(glm::dot(vf, transform().right()), std::max(glm::dot(vf, fwd), 0.5f)));
+    float caught = path + steer * driftSteerRange;
+    float w = std::clamp((std::fabs(slide) - 4.f) / 8.f, 0.f, 1.f) * counterSteeringFactor;
+    angle += (caught - angle) * std::clamp(w, 0.f, 1.f);
   }
   float maxAngle = std::max(steerAngle, highspeedsteerAngle);
   angle = std::clamp(angle, -maxAngle, maxAngle);

@@ -92,8 +92,9 @@ class VPC_CarControllerV3 : public engine::Component {
   float steerHelperLinearVelStrength = 0.1f;
   float steerHelperAngularVelStrength = 0.1f;
   float tractionHelperStrength = 0.1f;
-  float counterSteeringFactor = 0.8f;
-  float driftAngleLimit = 35.f;  // degrees of body slip the counter-steering helper allows
+  float counterSteeringFactor = 1.f;  // 0 no counter-steering .. 1 full
+  float driftSteerRange = 10.f;       // degrees the player steers off the slide's path
+  float driftAngleLimit = 35.f;       // degrees of body slip the counter-steering helper allows
   float antiRollFrontHorizontal = 10000.f;  // N per metre of travel difference
   float antiRollRearHorizontal = 10000.f;
   float frontBrakeShare = 0.65f;  // of the brake torque, racing
