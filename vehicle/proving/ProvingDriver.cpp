@@ -19,7 +19,7 @@ void ProvingDriver::Awake() {
 }
 
 void ProvingDriver::Update() {
-  VPC_CarControllerV3* car = car_;
+  VPC_CarControllerV3* car = car_.get();
   engine::Input* input = world().Service<engine::Input>();
   if (!input) input = world().GetSystem<engine::Input>();
   if (!car || !input) return;

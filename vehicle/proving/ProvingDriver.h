@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace vehicle {
 
@@ -17,7 +18,7 @@ class ProvingDriver : public engine::Component {
   void Update() override;
 
  private:
-  VPC_CarControllerV3* car_ = nullptr;
+  engine::Ref<VPC_CarControllerV3> car_;
   bool driftBraking_ = false;
   bool braking_ = false;
   bool wasDrifting_ = false;
