@@ -589,14 +589,23 @@ void Physics::Impl::Step(float dt) {
         if (ang != 1.f) body.setAngularVelocity(body.getAngularVelocity() * ang);
       }
     }
-    for (auto& w : wheels)
-      if (w->body && w->body->inWorld) WheelCollider::Probe(*this, *w, h);
+    // Wheels of a sleeping body rest with it until it is driven or woken.
+    for (auto& w : wheels) {
+      if (!w->body || !w->body->inWorld) continue;
+      btRigidBody& body = *w->body->body;
+      if (!body.isActive()) {
+        if (w->wheel->motorTorque == 0.f) continue;
+        body.activate(true);
+      }
+      WheelCollider::Probe(*this, *w, h);
+    }
     for (std::size_t k = 0; k < substeps.size(); ++k) {
       Component* owner = substeps[k].owner.get();
       if (owner && owner->isActiveAndEnabled()) substeps[k].fn(h);
     }
     for (auto& w : wheels)
-      if (w->body && w->body->inWorld) WheelCollider::ApplyForces(*this, *w, h);
+      if (w->body && w->body->inWorld && w->body->body->isActive())
+        WheelCollider::ApplyForces(*this, *w, h);
     for (auto& c : colliders)
       if (c->inWorld && c->body && c->body->inWorld) {
         c->object->setWorldTransform(c->body->body->getWorldTransform() * c->local);

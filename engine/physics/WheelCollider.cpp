@@ -331,7 +331,6 @@ void WheelCollider::ApplyForces(Physics::Impl& impl, WheelSlot& slot, float h) {
   glm::vec3 fSusp = n * fs;
   glm::vec3 fTyre = fwd * fx + side * fy;
   glm::vec3 tyrePoint = pc + up * w.forceAppPointDistance;
-  rb.activate(true);
   rb.applyForce(ToBt(fSusp), ToBt(pc - comW));
   rb.applyForce(ToBt(fTyre), ToBt(tyrePoint - comW));
   if (w.hit_.collider) {

@@ -476,7 +476,7 @@ void VPC_CarControllerV3::FixedUpdate() {
 
 void VPC_CarControllerV3::Substep(float dt) {
   engine::Rigidbody* rb = rigid.get();
-  if (!rb || rb->isKinematic()) return;
+  if (!rb || rb->isKinematic() || rb->IsSleeping()) return;
   VPC_WheelCollider* wheels[4] = {FrontLeftWheelCollider.get(), FrontRightWheelCollider.get(),
                                   RearLeftWheelCollider.get(), RearRightWheelCollider.get()};
   for (VPC_WheelCollider* w : wheels)
@@ -489,6 +489,8 @@ void VPC_CarControllerV3::Substep(float dt) {
     engine::WheelCollider* r = wheels[axle * 2 + 1]->wheel();
     float travelL = l->isGrounded() ? l->compression() * l->suspensionDistance : 0.f;
     float travelR = r->isGrounded() ? r->compression() * r->suspensionDistance : 0.f;
+    // Below a millimetre of difference the bar does nothing (and lets a parked car sleep).
+    if (std::fabs(travelL - travelR) < 1e-3f) continue;
     float force = (travelL - travelR) * rolls[axle];
     glm::vec3 pl, pr;
     glm::quat q;

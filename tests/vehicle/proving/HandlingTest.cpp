@@ -260,6 +260,11 @@ TEST_F(ProvingGround, AParkedCarStaysPut) {
     return true;
   });
   EXPECT_LT(maxMove, 0.01f);
+  EXPECT_TRUE(c.rigid->IsSleeping()) << "a parked car comes to rest";
+  c.gasInput = 1.f;
+  Run(1.f);
+  EXPECT_FALSE(c.rigid->IsSleeping());
+  EXPECT_GT(glm::length(c.transform().position() - from), 0.5f) << "gas wakes it";
 }
 
 TEST_F(ProvingGround, ACarDroppedFromOneMetreSettles) {
