@@ -53,15 +53,15 @@ double AudioClip::FileLength(const std::string& path) {
   std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)),
                                   std::istreambuf_iterator<char>());
   if (data.size() >= 4 && std::memcmp(data.data(), "OggS", 4) == 0) return OggLength(data);
-  SDL_AudioSpec spec;
+  SDL_AudioSpec wav;
   Uint8* buf = nullptr;
   Uint32 len = 0;
   SDL_RWops* rw = SDL_RWFromConstMem(data.data(), int(data.size()));
-  if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &buf, &len)) return -1.0;
-  const int frame = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+  if (!rw || !SDL_LoadWAV_RW(rw, 1, &wav, &buf, &len)) return -1.0;
+  const int frame = SDL_AUDIO_BITSIZE(wav.format) / 8 * wav.channels;
   SDL_FreeWAV(buf);
-  if (frame <= 0 || spec.freq <= 0) return -1.0;
-  return double(len) / double(frame) / double(spec.freq);
+  if (frame <= 0 || wav.freq <= 0) return -1.0;
+  return double(len) / double(frame) / double(wav.freq);
 }
 
 }  // namespace engine
