@@ -3,9 +3,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "TempDir.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 

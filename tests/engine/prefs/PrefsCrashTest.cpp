@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "TempDir.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 

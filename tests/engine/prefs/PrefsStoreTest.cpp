@@ -9,8 +9,8 @@
 #include <ostream>
 #include <string>
 
-#include "TempDir.h"
 #include "engine/prefs/Prefs.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 

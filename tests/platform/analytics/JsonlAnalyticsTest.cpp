@@ -2,17 +2,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include "../ScratchDir.h"
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
 #include "platform/analytics/JsonlAnalytics.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
 using platform::JsonlAnalytics;
 
 TEST(JsonlAnalytics, EveryCallIsOneLineWithTimeSessionAndKind) {
-  ScratchDir dir;
+  TempDir dir;
   engine::WallClock clock;
   clock.Inject(*engine::DateTime::Parse("2026-06-01T12:00:00"), 0.0);
   const std::string path = dir.File(JsonlAnalytics::kFileName);
@@ -27,7 +27,7 @@ TEST(JsonlAnalytics, EveryCallIsOneLineWithTimeSessionAndKind) {
   }
   auto lines = JsonlAnalytics::ReadLines(path);
   ASSERT_EQ(lines.size(), 6u);
-  EXPECT_EQ(ScratchDir::Read(path).back(), '\n');
+  EXPECT_EQ(TempDir::Read(path).back(), '\n');
   for (std::size_t i = 0; i < lines.size(); ++i) {
     EXPECT_EQ(lines[i]["time"], "2026-06-01T12:00:00");
     EXPECT_EQ(lines[i]["session"], lines[0]["session"]);
@@ -36,7 +36,7 @@ TEST(JsonlAnalytics, EveryCallIsOneLineWithTimeSessionAndKind) {
   EXPECT_EQ(lines[0]["kind"], "start");
   EXPECT_EQ(lines[0]["channel"], "Android");
   EXPECT_EQ(lines[0]["appKey"].get<std::string>().substr(20), "5f21");
-  EXPECT_EQ(ScratchDir::Read(path).find("5e0f3c2a"), std::string::npos) << "the key stays off disk";
+  EXPECT_EQ(TempDir::Read(path).find("5e0f3c2a"), std::string::npos) << "the key stays off disk";
   EXPECT_EQ(lines[2]["kind"], "pageBegin");
   EXPECT_EQ(lines[2]["page"], "Menu");
   EXPECT_EQ(lines[4]["kind"], "event");
@@ -47,7 +47,7 @@ TEST(JsonlAnalytics, EveryCallIsOneLineWithTimeSessionAndKind) {
 }
 
 TEST(JsonlAnalytics, ALaterRunAppendsAndCutsALineTornByACrash) {
-  ScratchDir dir;
+  TempDir dir;
   const std::string path = dir.File(JsonlAnalytics::kFileName);
   std::string session1;
   {
@@ -56,7 +56,7 @@ TEST(JsonlAnalytics, ALaterRunAppendsAndCutsALineTornByACrash) {
     session1 = analytics.session();
   }
   // A crash in the middle of a write leaves half a line.
-  ScratchDir::Write(path, ScratchDir::Read(path) + "{\"time\":\"2026-06-01T12:0");
+  TempDir::Write(path, TempDir::Read(path) + "{\"time\":\"2026-06-01T12:0");
   engine::Log::SetStderr(false);
   {
     JsonlAnalytics analytics(path, nullptr);
@@ -69,14 +69,14 @@ TEST(JsonlAnalytics, ALaterRunAppendsAndCutsALineTornByACrash) {
   EXPECT_EQ(lines[0]["id"], "A");
   EXPECT_EQ(lines[1]["id"], "B");
   // Reading from an offset sees only what came after it.
-  std::string text = ScratchDir::Read(path);
+  std::string text = TempDir::Read(path);
   auto second = JsonlAnalytics::ReadLines(path, text.find('\n') + 1);
   ASSERT_EQ(second.size(), 1u);
   EXPECT_EQ(second[0]["id"], "B");
 }
 
 TEST(JsonlAnalytics, AnUnwritableFileDropsCallsWithoutFailing) {
-  ScratchDir dir;
+  TempDir dir;
   engine::Log::SetStderr(false);
   JsonlAnalytics analytics(dir.File("missing/folder/analytics.jsonl"), nullptr);
   EXPECT_FALSE(analytics.writable());

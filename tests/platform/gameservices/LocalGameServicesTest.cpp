@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "../ScratchDir.h"
 #include "engine/core/Log.h"
 #include "platform/gameservices/LocalGameServices.h"
 #include "platform/social/LocalSocial.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ class LocalGameServicesTest : public testing::Test {
     o.achievements = {{"ach.1", "Veteran"}, {"ach.2", "Nitro"}};
     return o;
   }
-  ScratchDir dir;
+  TempDir dir;
 };
 
 struct Logins {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "../ScratchDir.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "platform/purchasing/SandboxStore.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ class SandboxStoreTest : public testing::Test {
  protected:
   void SetUp() override { engine::Log::SetLevel(engine::LogLevel::Warning); }
   void TearDown() override { engine::Log::SetLevel(engine::LogLevel::Info); }
-  ScratchDir dir;
+  TempDir dir;
   std::string Journal() const { return dir.File(SandboxStore::kJournalName); }
 };
 
@@ -171,7 +171,7 @@ TEST_F(SandboxStoreTest, CrashBetweenGrantAndAcknowledgementReplaysToExactlyOneG
   enum class Kill { AfterConfirm, AfterGrant };
   for (Kill kill : {Kill::AfterConfirm, Kill::AfterGrant}) {
     SCOPED_TRACE(kill == Kill::AfterConfirm ? "killed before the grant" : "killed after the grant");
-    ScratchDir data;
+    TempDir data;
     const std::string journal = data.File(SandboxStore::kJournalName);
     pid_t child = fork();
     ASSERT_GE(child, 0);
@@ -210,7 +210,7 @@ TEST_F(SandboxStoreTest, CrashBetweenGrantAndAcknowledgementReplaysToExactlyOneG
 }
 
 TEST_F(SandboxStoreTest, ADamagedJournalIsMovedAsideAndTheStoreStillOpens) {
-  ScratchDir::Write(Journal(), std::string(4096, 'x'));
+  TempDir::Write(Journal(), std::string(4096, 'x'));
   engine::Log::SetLevel(engine::LogLevel::Off);
   SandboxStore store(Journal(), Catalogue());
   store.Initialize();

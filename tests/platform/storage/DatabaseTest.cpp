@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "../ScratchDir.h"
 #include "engine/core/Log.h"
 #include "platform/storage/Database.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
 constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS t(k TEXT PRIMARY KEY, v INTEGER);";
 
 TEST(Database, ValuesAreBoundAndATransactionCommitsOrRollsBack) {
-  ScratchDir dir;
+  TempDir dir;
   std::string error;
   auto db = platform::Database::Open(dir.File("a.db"), kSchema, error);
   ASSERT_TRUE(db) << error;
@@ -26,8 +26,8 @@ TEST(Database, ValuesAreBoundAndATransactionCommitsOrRollsBack) {
 }
 
 TEST(Database, AFileThatIsNotADatabaseIsMovedAside) {
-  ScratchDir dir;
-  ScratchDir::Write(dir.File("a.db"), "this is not sqlite, just text that fills a page or so....");
+  TempDir dir;
+  TempDir::Write(dir.File("a.db"), "this is not sqlite, just text that fills a page or so....");
   engine::Log::SetLevel(engine::LogLevel::Off);
   std::string error;
   auto db = platform::Database::Open(dir.File("a.db"), kSchema, error);
@@ -38,8 +38,8 @@ TEST(Database, AFileThatIsNotADatabaseIsMovedAside) {
 }
 
 TEST(Database, ANonFolderGivesAnError) {
-  ScratchDir dir;
-  ScratchDir::Write(dir.File("file"), "x");
+  TempDir dir;
+  TempDir::Write(dir.File("file"), "x");
   std::string error;
   engine::Log::SetLevel(engine::LogLevel::Off);
   auto db = platform::Database::Open(dir.File("file/a.db"), kSchema, error);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
+#include <stdlib.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -10,26 +10,27 @@
 #include <vector>
 
 // A fresh folder per test, removed afterwards.
-class ScratchDir {
+class TempDir {
  public:
-  ScratchDir() {
-    std::string pattern =
-        (std::filesystem::path(testing::TempDir()) / "ns-platform-XXXXXX").string();
+  TempDir() {
+    std::string pattern = (std::filesystem::path(testing::TempDir()) / "ns-test-XXXXXX").string();
     std::vector<char> buf(pattern.begin(), pattern.end());
     buf.push_back('\0');
     const char* made = mkdtemp(buf.data());
     EXPECT_NE(made, nullptr);
     path_ = made ? made : pattern;
   }
-  ~ScratchDir() {
+  ~TempDir() {
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);
   }
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
 
   const std::string& path() const { return path_; }
   std::string File(const std::string& name) const { return path_ + "/" + name; }
+
+  // Names in the folder that start with `prefix`.
   std::vector<std::string> Matching(const std::string& prefix) const {
     std::vector<std::string> names;
     for (auto& entry : std::filesystem::directory_iterator(path_)) {
@@ -38,6 +39,7 @@ class ScratchDir {
     }
     return names;
   }
+
   static std::string Read(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
