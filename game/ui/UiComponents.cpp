@@ -24,6 +24,7 @@
 #include "game/ui/SettleAni.h"
 #include "game/ui/ShowFPS.h"
 #include "game/ui/TimeWJ.h"
+#include "game/ui/SceneButton.h"
 #include "game/ui/ToastButton.h"
 #include "game/ui/UIAnimation.h"
 #include "game/ui/UVAni.h"
@@ -54,6 +55,7 @@ void RegisterUiComponents(engine::ComponentRegistry& r) {
   r.Register<MessageWindow>("MessageWindow");
   r.Register<MessageWindowHost>("MessageWindowHost");
   r.Register<ToastButton>("ToastButton");
+  r.Register<SceneButton>("SceneButton");
   r.Register<UIWjTextInt>("UIWjTextInt");
   r.Register<UIWjTextTag>("UIWjTextTag");
   r.Register<SoundManager>("SoundManager");

@@ -64,7 +64,17 @@ class ServicesFixture : public ::testing::Test {
     for (const char* dir : {"data", "templates", "materials", "sprites"})
       std::filesystem::copy(real / dir, root_ / "assets" / dir,
                             std::filesystem::copy_options::recursive);
-    std::filesystem::copy(real / "scenes/Garage.json", root_ / "assets/scenes/Garage.json");
+    {
+      // The front end reduced to its start-up context: these tests are about the services,
+      // not the front end's screens.
+      std::ifstream in(real / "scenes/Garage.json");
+      nlohmann::json garage = nlohmann::json::parse(in);
+      nlohmann::json kept = nlohmann::json::array();
+      for (auto& o : garage["objects"])
+        if (o.value("name", "") == "GameContext1") kept.push_back(o);
+      garage["objects"] = kept;
+      std::ofstream(root_ / "assets/scenes/Garage.json") << garage.dump();
+    }
     std::ofstream(root_ / "assets/scenes/1.json") << R"({"objects": []})";
     std::filesystem::create_directories(root_ / "user");
     engine::Log::SetLevel(engine::LogLevel::Warning);
