@@ -197,6 +197,13 @@ bool SamePose(const glm::vec3& p, const glm::quat& q, const glm::vec3& p2, const
   return p == p2 && q == q2;
 }
 
+// Frees a slot the world owns; a slot it never held is left alone.
+template <typename Slot>
+void EraseSlot(std::vector<std::unique_ptr<Slot>>& slots, const Slot* slot) {
+  auto it = std::find_if(slots.begin(), slots.end(), [slot](auto& p) { return p.get() == slot; });
+  if (it != slots.end()) slots.erase(it);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -257,13 +264,19 @@ ColliderSlot* Physics::Impl::SlotOf(Collider* c) {
   return c ? c->slot_ : nullptr;
 }
 
-void Physics::Impl::AddCollider(Collider& c) {
-  if (c.slot_) return;
-  auto slot = std::make_unique<ColliderSlot>();
-  slot->collider = &c;
-  c.slot_ = slot.get();
-  colliders.push_back(std::move(slot));
+template <typename Slot, typename Owner>
+void Physics::Impl::Attach(std::vector<std::unique_ptr<Slot>>& slots, Owner& owner,
+                           Owner* Slot::*back) {
+  if (owner.slot_) return;
+  auto slot = std::make_unique<Slot>();
+  slot.get()->*back = &owner;
+  owner.slot_ = slot.get();
+  slots.push_back(std::move(slot));
   structureDirty = true;
+}
+
+void Physics::Impl::AddCollider(Collider& c) {
+  Attach(colliders, c, &ColliderSlot::collider);
 }
 
 void Physics::Impl::RemoveCollider(Collider& c) {
@@ -274,8 +287,6 @@ void Physics::Impl::RemoveCollider(Collider& c) {
   if (slot->body) slot->body->dirty = true;
   c.slot_ = nullptr;
   slot->collider = nullptr;
-  auto it =
-      std::find_if(colliders.begin(), colliders.end(), [slot](auto& p) { return p.get() == slot; });
   // The owning body's compound may still point at this shape: rebuild it before freeing.
   if (slot->body && slot->body->inWorld) {
     dynamics->removeRigidBody(slot->body->body.get());
@@ -283,17 +294,12 @@ void Physics::Impl::RemoveCollider(Collider& c) {
     slot->body->compound.reset();
     slot->body->dirty = true;
   }
-  if (it != colliders.end()) colliders.erase(it);
+  EraseSlot(colliders, slot);
   structureDirty = true;
 }
 
 void Physics::Impl::AddBody(Rigidbody& rb) {
-  if (rb.slot_) return;
-  auto slot = std::make_unique<BodySlot>();
-  slot->rb = &rb;
-  rb.slot_ = slot.get();
-  bodies.push_back(std::move(slot));
-  structureDirty = true;
+  Attach(bodies, rb, &BodySlot::rb);
 }
 
 void Physics::Impl::RemoveBody(Rigidbody& rb) {
@@ -315,26 +321,19 @@ void Physics::Impl::RemoveBody(Rigidbody& rb) {
     if (w->body == slot) w->body = nullptr;
   rb.slot_ = nullptr;
   slot->rb = nullptr;
-  auto it = std::find_if(bodies.begin(), bodies.end(), [slot](auto& p) { return p.get() == slot; });
-  if (it != bodies.end()) bodies.erase(it);
+  EraseSlot(bodies, slot);
   structureDirty = true;
 }
 
 void Physics::Impl::AddWheel(WheelCollider& w) {
-  if (w.slot_) return;
-  auto slot = std::make_unique<WheelSlot>();
-  slot->wheel = &w;
-  w.slot_ = slot.get();
-  wheels.push_back(std::move(slot));
-  structureDirty = true;
+  Attach(wheels, w, &WheelSlot::wheel);
 }
 
 void Physics::Impl::RemoveWheel(WheelCollider& w) {
   auto* slot = static_cast<WheelSlot*>(w.slot_);
   if (!slot) return;
   w.slot_ = nullptr;
-  auto it = std::find_if(wheels.begin(), wheels.end(), [slot](auto& p) { return p.get() == slot; });
-  if (it != wheels.end()) wheels.erase(it);
+  EraseSlot(wheels, slot);
   structureDirty = true;
 }
 

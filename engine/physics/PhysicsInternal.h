@@ -108,6 +108,9 @@ struct Physics::Impl {
   void AddWheel(WheelCollider& w);
   void RemoveWheel(WheelCollider& w);
   void MarkStructure() { structureDirty = true; }
+  // Gives an owner its slot once; the owner and the slot then point at each other.
+  template <typename Slot, typename Owner>
+  void Attach(std::vector<std::unique_ptr<Slot>>& slots, Owner& owner, Owner* Slot::*back);
 
   // Brings the Bullet world up to date with the scene (shapes, owners, moved transforms).
   void Sync(bool pullTransforms);
