@@ -74,15 +74,9 @@ struct Batch2D::Impl {
     glBindVertexArray(vao);
     glBindBuffer(GL_ARRAY_BUFFER, vbo);
     const GLsizei stride = sizeof(Vertex);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Vertex, position)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Vertex, uv)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Vertex, color)));
+    gl::FloatAttribute(0, 2, stride, offsetof(Vertex, position));
+    gl::FloatAttribute(2, 2, stride, offsetof(Vertex, uv));
+    gl::FloatAttribute(3, 4, stride, offsetof(Vertex, color));
     glBindVertexArray(0);
     return true;
   }

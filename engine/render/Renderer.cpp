@@ -778,12 +778,8 @@ void Renderer::Impl::DrawDebugLines(RenderTexture& target) {
     glGenBuffers(1, &lineVbo);
     glBindVertexArray(lineVao);
     glBindBuffer(GL_ARRAY_BUFFER, lineVbo);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(LineVertex),
-                          reinterpret_cast<void*>(offsetof(LineVertex, position)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(LineVertex),
-                          reinterpret_cast<void*>(offsetof(LineVertex, color)));
+    gl::FloatAttribute(0, 3, sizeof(LineVertex), offsetof(LineVertex, position));
+    gl::FloatAttribute(3, 4, sizeof(LineVertex), offsetof(LineVertex, color));
     lineStaging.reserve(DebugDraw::kCapacity * 2);
   }
   lineStaging.clear();

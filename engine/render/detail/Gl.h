@@ -7,6 +7,7 @@
 
 #include <glm/glm.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -74,6 +75,10 @@ void QueueDeleteVertexArray(GLuint name);
 void QueueDeleteTexture(GLuint name);
 void QueueDeleteProgram(GLuint name);
 void FlushDeletes();
+
+// Enables float attribute `index` of the bound VAO: `components` floats at `offset` bytes
+// into each `stride`-byte vertex of the bound array buffer.
+void FloatAttribute(GLuint index, GLint components, GLsizei stride, std::size_t offset);
 
 // Uploads when the CPU data changed since the last upload.
 void EnsureUploaded(const Mesh& mesh);
