@@ -27,6 +27,19 @@ std::string WholeNumber(float v) {
   return fmt::format("{}", static_cast<long long>(std::trunc(v)));
 }
 
+// One tween step: writes the eased value into the target while it lives, and tells the tween
+// to stop once it is gone. With `show`, an inactive target is switched on before the write.
+template <typename T, typename Write>
+auto WriteWhileAlive(engine::Ref<T> target, bool show, Write write) {
+  return [target, show, write](float f) {
+    T* o = target.get();
+    if (!o) return false;
+    if (show && !o->sceneObject().activeSelf()) o->sceneObject().SetActive(true);
+    write(*o, f);
+    return true;
+  };
+}
+
 }  // namespace
 
 void UIAnimation::Awake() {
@@ -57,23 +70,17 @@ engine::Sequence UIAnimation::Tween(float waitTime, float t, std::function<bool(
 
 engine::Sequence UIAnimation::TransPos(engine::Ref<engine::RectTransform> rct, glm::vec3 from,
                                        glm::vec3 to, float t, float waitTime) {
-  auto write = [rct, from, to](float f) {
-    auto* r = rct.get();
-    if (r) r->SetLocalPosition(Lerp(from, to, f));
-    return r != nullptr;
-  };
+  auto write = WriteWhileAlive(rct, false, [from, to](engine::RectTransform& r, float f) {
+    r.SetLocalPosition(Lerp(from, to, f));
+  });
   return Tween(waitTime, t, std::move(write), nullptr);
 }
 
 engine::Sequence UIAnimation::TransPos(engine::Ref<engine::RectTransform> rct, glm::vec3 from,
                                        glm::vec3 to, float t, float waitTime, bool hide) {
-  auto write = [rct, from, to](float f) {
-    auto* r = rct.get();
-    if (!r) return false;
-    if (!r->sceneObject().activeSelf()) r->sceneObject().SetActive(true);
-    r->SetLocalPosition(Lerp(from, to, f));
-    return true;
-  };
+  auto write = WriteWhileAlive(rct, true, [from, to](engine::RectTransform& r, float f) {
+    r.SetLocalPosition(Lerp(from, to, f));
+  });
   auto end = [rct, hide] {
     if (auto* r = rct.get(); r && hide) r->sceneObject().SetActive(false);
   };
@@ -82,43 +89,32 @@ engine::Sequence UIAnimation::TransPos(engine::Ref<engine::RectTransform> rct, g
 
 engine::Sequence UIAnimation::TransScale(engine::Ref<engine::RectTransform> rct, glm::vec3 from,
                                          glm::vec3 to, float t, float waitTime) {
-  auto write = [rct, from, to](float f) {
-    auto* r = rct.get();
-    if (r) r->SetLocalScale(Lerp(from, to, f));
-    return r != nullptr;
-  };
+  auto write = WriteWhileAlive(rct, false, [from, to](engine::RectTransform& r, float f) {
+    r.SetLocalScale(Lerp(from, to, f));
+  });
   return Tween(waitTime, t, std::move(write), nullptr);
 }
 
 engine::Sequence UIAnimation::TransRotate(engine::Ref<engine::Transform> tran, glm::vec3 from,
                                           glm::vec3 to, float t, float waitTime) {
-  auto write = [tran, from, to](float f) {
-    auto* r = tran.get();
-    if (r) r->SetLocalEulerAngles(Lerp(from, to, f));
-    return r != nullptr;
-  };
+  auto write = WriteWhileAlive(tran, false, [from, to](engine::Transform& r, float f) {
+    r.SetLocalEulerAngles(Lerp(from, to, f));
+  });
   return Tween(waitTime, t, std::move(write), nullptr);
 }
 
 engine::Sequence UIAnimation::TransColor(engine::Ref<engine::Image> img, glm::vec4 from,
                                          glm::vec4 to, float t, float waitTime) {
-  auto write = [img, from, to](float f) {
-    auto* i = img.get();
-    if (!i) return false;
-    if (!i->sceneObject().activeSelf()) i->sceneObject().SetActive(true);
-    i->SetColor(Lerp(from, to, f));
-    return true;
-  };
+  auto write = WriteWhileAlive(
+      img, true, [from, to](engine::Image& i, float f) { i.SetColor(Lerp(from, to, f)); });
   return Tween(waitTime, t, std::move(write), nullptr);
 }
 
 engine::Sequence UIAnimation::TransSize(engine::Ref<engine::Text> txt, float from, float to,
                                         float t, float waitTime, bool hide) {
-  auto write = [txt, from, to](float f) {
-    auto* label = txt.get();
-    if (label) label->SetFontSize(static_cast<int>(std::trunc(Lerp(from, to, f))));
-    return label != nullptr;
-  };
+  auto write = WriteWhileAlive(txt, false, [from, to](engine::Text& label, float f) {
+    label.SetFontSize(static_cast<int>(std::trunc(Lerp(from, to, f))));
+  });
   auto end = [txt, hide] {
     if (auto* label = txt.get(); label && hide) label->sceneObject().SetActive(false);
   };
