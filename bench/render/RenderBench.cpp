@@ -6,32 +6,13 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
-#include <new>
 
+#include "bench/CountingAllocator.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
-
-namespace {
-std::atomic<bool> gCounting{false};
-std::atomic<std::int64_t> gAllocations{0};
-}  // namespace
-
-// Counting allocator: every heap allocation while counting is on.
-void* operator new(std::size_t n) {
-  if (gCounting.load(std::memory_order_relaxed))
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace {
 
