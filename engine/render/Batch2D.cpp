@@ -43,22 +43,8 @@ struct Batch2D::Impl {
       generation = gl::Generation();
     }
     if (program) return true;
-    const std::string head =
-        epoxy_is_desktop_gl() ? "#version 330 core\n" : "#version 300 es\nprecision highp float;\n";
-    auto compile = [](GLenum type, const std::string& src) {
-      GLuint s = glCreateShader(type);
-      const char* t = src.c_str();
-      glShaderSource(s, 1, &t, nullptr);
-      glCompileShader(s);
-      return s;
-    };
-    GLuint v = compile(GL_VERTEX_SHADER, head + kVs), f = compile(GL_FRAGMENT_SHADER, head + kFs);
-    program = glCreateProgram();
-    glAttachShader(program, v);
-    glAttachShader(program, f);
-    glLinkProgram(program);
-    glDeleteShader(v);
-    glDeleteShader(f);
+    const std::string head = gl::VersionHead();
+    program = gl::LinkProgram(head + kVs, head + kFs);
     GLint ok = 0;
     glGetProgramiv(program, GL_LINK_STATUS, &ok);
     if (!ok) {

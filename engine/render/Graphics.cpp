@@ -43,23 +43,8 @@ struct Graphics::Impl {
 
   GLuint CopyProgram() {
     if (copyProgram) return copyProgram;
-    const bool es = !epoxy_is_desktop_gl();
-    std::string head = es ? "#version 300 es\nprecision highp float;\n" : "#version 330 core\n";
-    std::string vs = head + kBlitVs, fs = head + kBlitFs;
-    auto compile = [](GLenum type, const std::string& src) {
-      GLuint s = glCreateShader(type);
-      const char* t = src.c_str();
-      glShaderSource(s, 1, &t, nullptr);
-      glCompileShader(s);
-      return s;
-    };
-    GLuint v = compile(GL_VERTEX_SHADER, vs), f = compile(GL_FRAGMENT_SHADER, fs);
-    copyProgram = glCreateProgram();
-    glAttachShader(copyProgram, v);
-    glAttachShader(copyProgram, f);
-    glLinkProgram(copyProgram);
-    glDeleteShader(v);
-    glDeleteShader(f);
+    const std::string head = gl::VersionHead();
+    copyProgram = gl::LinkProgram(head + kBlitVs, head + kBlitFs);
     GLint ok = 0;
     glGetProgramiv(copyProgram, GL_LINK_STATUS, &ok);
     if (!ok) Log::Error("graphics: the copy shader does not link");

@@ -87,6 +87,29 @@ void FlushDeletes() {
   q.programs.clear();
 }
 
+const char* VersionHead() {
+  return epoxy_is_desktop_gl() ? "#version 330 core\n"
+                               : "#version 300 es\nprecision highp float;\n";
+}
+
+GLuint LinkProgram(const std::string& vs, const std::string& fs) {
+  auto compile = [](GLenum type, const std::string& src) {
+    GLuint s = glCreateShader(type);
+    const char* t = src.c_str();
+    glShaderSource(s, 1, &t, nullptr);
+    glCompileShader(s);
+    return s;
+  };
+  GLuint v = compile(GL_VERTEX_SHADER, vs), f = compile(GL_FRAGMENT_SHADER, fs);
+  GLuint program = glCreateProgram();
+  glAttachShader(program, v);
+  glAttachShader(program, f);
+  glLinkProgram(program);
+  glDeleteShader(v);
+  glDeleteShader(f);
+  return program;
+}
+
 void FloatAttribute(GLuint index, GLint components, GLsizei stride, std::size_t offset) {
   glEnableVertexAttribArray(index);
   glVertexAttribPointer(index, components, GL_FLOAT, GL_FALSE, stride,

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/render/Mesh.h"
@@ -75,6 +76,12 @@ void QueueDeleteVertexArray(GLuint name);
 void QueueDeleteTexture(GLuint name);
 void QueueDeleteProgram(GLuint name);
 void FlushDeletes();
+
+// The first lines of an internal shader for the current dialect (desktop or ES).
+const char* VersionHead();
+// Compiles a vertex and a fragment stage and links them into a new program. The caller checks
+// GL_LINK_STATUS; a stage that does not compile shows up as a failed link.
+GLuint LinkProgram(const std::string& vs, const std::string& fs);
 
 // Enables float attribute `index` of the bound VAO: `components` floats at `offset` bytes
 // into each `stride`-byte vertex of the bound array buffer.
