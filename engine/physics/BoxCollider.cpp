@@ -24,19 +24,7 @@ void BoxCollider::BuildShape(physics_detail::ShapeBuild& out, const glm::vec3& s
     static const int kFaces[36] = {0, 2, 1, 1, 2, 3, 4, 5, 6, 5, 7, 6, 0, 1, 4, 1, 5, 4,
                                    2, 6, 3, 3, 6, 7, 0, 4, 2, 2, 4, 6, 1, 3, 5, 3, 7, 5};
     out.indices.assign(std::begin(kFaces), std::end(kFaces));
-    btIndexedMesh part;
-    part.m_numTriangles = 12;
-    part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(out.indices.data());
-    part.m_triangleIndexStride = 3 * sizeof(int);
-    part.m_numVertices = 8;
-    part.m_vertexBase = reinterpret_cast<const unsigned char*>(out.vertices.data());
-    part.m_vertexStride = 3 * sizeof(btScalar);
-    part.m_indexType = PHY_INTEGER;
-    part.m_vertexType = PHY_FLOAT;
-    auto array = std::make_unique<btTriangleIndexVertexArray>();
-    array->addIndexedMesh(part, PHY_INTEGER);
-    out.shape = std::make_unique<btBvhTriangleMeshShape>(array.get(), true);
-    out.mesh = std::move(array);
+    out.MakeTriangleMesh();
     out.triangles = false;
     return;
   }

@@ -52,19 +52,7 @@ void MeshCollider::BuildShape(physics_detail::ShapeBuild& out, const glm::vec3& 
     Log::Warn("physics: mesh collider on '{}' drops {} triangles with bad indices",
               sceneObject().name(), dropped);
   if (out.indices.empty()) return;
-  btIndexedMesh part;
-  part.m_numTriangles = int(out.indices.size() / 3);
-  part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(out.indices.data());
-  part.m_triangleIndexStride = 3 * sizeof(int);
-  part.m_numVertices = int(v.size());
-  part.m_vertexBase = reinterpret_cast<const unsigned char*>(out.vertices.data());
-  part.m_vertexStride = 3 * sizeof(btScalar);
-  part.m_indexType = PHY_INTEGER;
-  part.m_vertexType = PHY_FLOAT;
-  auto array = std::make_unique<btTriangleIndexVertexArray>();
-  array->addIndexedMesh(part, PHY_INTEGER);
-  out.shape = std::make_unique<btBvhTriangleMeshShape>(array.get(), true);
-  out.mesh = std::move(array);
+  out.MakeTriangleMesh();
 }
 
 void MeshCollider::ConfigureShape(const nlohmann::json& settings, LoadContext& ctx) {

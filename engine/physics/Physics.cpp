@@ -15,6 +15,22 @@
 
 namespace engine {
 
+void physics_detail::ShapeBuild::MakeTriangleMesh() {
+  btIndexedMesh part;
+  part.m_numTriangles = int(indices.size() / 3);
+  part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(indices.data());
+  part.m_triangleIndexStride = 3 * sizeof(int);
+  part.m_numVertices = int(vertices.size() / 3);
+  part.m_vertexBase = reinterpret_cast<const unsigned char*>(vertices.data());
+  part.m_vertexStride = 3 * sizeof(btScalar);
+  part.m_indexType = PHY_INTEGER;
+  part.m_vertexType = PHY_FLOAT;
+  auto array = std::make_unique<btTriangleIndexVertexArray>();
+  array->addIndexedMesh(part, PHY_INTEGER);
+  shape = std::make_unique<btBvhTriangleMeshShape>(array.get(), true);
+  mesh = std::move(array);
+}
+
 using namespace physics_detail;
 
 namespace {

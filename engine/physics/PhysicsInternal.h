@@ -44,6 +44,10 @@ struct ShapeBuild {
   std::vector<int> indices;
   btTransform offset = btTransform::getIdentity();  // shape frame inside the collider frame
   bool triangles = true;  // hits report triangle indices (a mesh the author gave)
+
+  // Makes `shape` a static triangle mesh over `vertices` (x, y, z each) and `indices` (three
+  // a triangle). The shape reads both in place: neither may change afterwards.
+  void MakeTriangleMesh();
 };
 
 struct BodySlot;
