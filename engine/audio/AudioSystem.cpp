@@ -1,4 +1,5 @@
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/AssetName.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -20,19 +21,6 @@ namespace engine {
 namespace {
 
 constexpr int kChannels = 32;
-
-bool SafeName(std::string_view n) {
-  if (n.empty() || n.front() == '/' || n.find('\\') != std::string_view::npos) return false;
-  std::size_t pos = 0;
-  while (pos <= n.size()) {
-    std::size_t end = n.find('/', pos);
-    if (end == std::string_view::npos) end = n.size();
-    const std::string_view part = n.substr(pos, end - pos);
-    if (part.empty() || part == "." || part == "..") return false;
-    pos = end + 1;
-  }
-  return true;
-}
 
 // Plays a looping clip at another speed: the channel plays the clip as usual and this
 // effect writes the clip resampled over its output. Runs on the audio thread.
@@ -161,7 +149,7 @@ std::shared_ptr<AudioClip> AudioSystem::LoadClip(std::string_view name) {
     impl_->failed[std::string(name)] = true;
     return nullptr;
   };
-  if (!SafeName(name)) return fail("refused: the name leaves the assets folder");
+  if (!AssetName::IsPlain(name)) return fail("refused: the name leaves the assets folder");
   const std::string base = impl_->world.options().assetsDir + "/" + std::string(name);
   std::string path;
   std::error_code ec;

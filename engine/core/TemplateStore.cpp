@@ -1,4 +1,5 @@
 #include "engine/core/TemplateStore.h"
+#include "engine/core/AssetName.h"
 
 #include <nlohmann/json.hpp>
 
@@ -10,23 +11,6 @@
 #include "engine/core/Log.h"
 
 namespace engine {
-namespace {
-
-bool SafeName(std::string_view name) {
-  if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos)
-    return false;
-  std::size_t start = 0;
-  while (start <= name.size()) {
-    std::size_t end = name.find('/', start);
-    if (end == std::string_view::npos) end = name.size();
-    std::string_view part = name.substr(start, end - start);
-    if (part.empty() || part == "." || part == "..") return false;
-    start = end + 1;
-  }
-  return true;
-}
-
-}  // namespace
 
 TemplateStore::TemplateStore(std::string assetsDir) : assetsDir_(std::move(assetsDir)) {}
 TemplateStore::~TemplateStore() = default;
@@ -38,7 +22,7 @@ std::string TemplateStore::FileFor(std::string_view name) const {
 const nlohmann::json* TemplateStore::Get(std::string_view name) {
   if (auto it = cache_.find(name); it != cache_.end()) return it->second.get();
   std::unique_ptr<nlohmann::json> doc;
-  if (!SafeName(name)) {
+  if (!AssetName::IsPlain(name)) {
     Log::Error("template '{}' refused: not a plain name under templates/", name);
   } else {
     const std::string file = FileFor(name);

@@ -1,4 +1,5 @@
 #include "engine/core/World.h"
+#include "engine/core/AssetName.h"
 
 #include <nlohmann/json.hpp>
 
@@ -22,19 +23,6 @@ namespace {
 
 constexpr int kMaxTemplateDepth = 32;
 constexpr const char* kPersistentSceneName = "DontDestroyOnLoad";
-
-bool PlainName(std::string_view name) {
-  if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos)
-    return false;
-  for (std::size_t start = 0; start <= name.size();) {
-    std::size_t end = name.find('/', start);
-    if (end == std::string_view::npos) end = name.size();
-    std::string_view part = name.substr(start, end - start);
-    if (part.empty() || part == "." || part == "..") return false;
-    start = end + 1;
-  }
-  return true;
-}
 
 template <typename F>
 void ForComponents(SceneObject& o, F&& f) {
@@ -463,7 +451,7 @@ std::string World::SceneFile(std::string_view name) const {
 
 bool World::SceneExists(std::string_view name) const {
   std::error_code ec;
-  return PlainName(name) && std::filesystem::is_regular_file(SceneFile(name), ec);
+  return AssetName::IsPlain(name) && std::filesystem::is_regular_file(SceneFile(name), ec);
 }
 
 void World::AddScenePreparer(ScenePreparer preparer) {
@@ -472,7 +460,8 @@ void World::AddScenePreparer(ScenePreparer preparer) {
 
 bool World::LoadScene(std::string_view name) {
   if (!SceneExists(name)) {
-    Log::Error("scene '{}' not found ({})", name, PlainName(name) ? SceneFile(name) : "refused");
+    Log::Error("scene '{}' not found ({})", name,
+               AssetName::IsPlain(name) ? SceneFile(name) : "refused");
     return false;
   }
   if (pendingScene_ && pendingScene_->worker.joinable()) pendingScene_->worker.join();
@@ -483,7 +472,8 @@ bool World::LoadScene(std::string_view name) {
 
 std::shared_ptr<AsyncOperation> World::LoadSceneAsync(std::string_view name) {
   if (!SceneExists(name)) {
-    Log::Error("scene '{}' not found ({})", name, PlainName(name) ? SceneFile(name) : "refused");
+    Log::Error("scene '{}' not found ({})", name,
+               AssetName::IsPlain(name) ? SceneFile(name) : "refused");
     return nullptr;
   }
   if (pendingScene_ && pendingScene_->worker.joinable()) pendingScene_->worker.join();

@@ -1,4 +1,5 @@
 #include "engine/ui/SpriteStore.h"
+#include "engine/core/AssetName.h"
 
 #include <nlohmann/json.hpp>
 
@@ -10,23 +11,6 @@
 #include "engine/ui/Sprite.h"
 
 namespace engine {
-
-namespace {
-
-bool SafeName(std::string_view n) {
-  if (n.empty() || n.front() == '/' || n.find('\\') != std::string_view::npos) return false;
-  std::size_t pos = 0;
-  while (pos <= n.size()) {
-    std::size_t end = n.find('/', pos);
-    if (end == std::string_view::npos) end = n.size();
-    std::string_view part = n.substr(pos, end - pos);
-    if (part == ".." || part == "." || part.empty()) return false;
-    pos = end + 1;
-  }
-  return true;
-}
-
-}  // namespace
 
 struct SpriteStore::Atlas {
   std::string file;
@@ -56,7 +40,7 @@ std::shared_ptr<SpriteStore::Atlas> SpriteStore::LoadAtlas(const std::string& at
   atlas->file = rel;
   std::string tex = atlasName.substr(atlasName.rfind('/') + 1) + ".png";
   if (auto t = doc.find("image"); t != doc.end()) {
-    if (!t->is_string() || !SafeName(t->get<std::string>())) {
+    if (!t->is_string() || !AssetName::IsPlain(t->get<std::string>())) {
       error = rel + ": \"image\" must be a file name next to the atlas";
       return nullptr;
     }
@@ -86,7 +70,7 @@ std::shared_ptr<Sprite> SpriteStore::Get(std::string_view name) {
     failures_[std::string(name)] = std::move(why);
     return nullptr;
   };
-  if (!SafeName(name)) return fail("refused: the name leaves the sprites folder");
+  if (!AssetName::IsPlain(name)) return fail("refused: the name leaves the sprites folder");
   const std::string key(name);
 
   const std::string png = assetsDir_ + "/sprites/" + key + ".png";

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/core/AssetName.h"
 #include "engine/core/Random.h"
 #include "engine/core/WallClock.h"
 #include "engine/core/World.h"
@@ -53,4 +54,16 @@ TEST(WallClock, InjectedClockAdvancesWithTheEngineClock) {
   EXPECT_EQ(DateTime::Parse("2027-01-02")->DayNumber() - DateTime::Parse("2026-12-31")->DayNumber(),
             2);
   EXPECT_EQ(DateTime::Parse("2026-12-29")->DayOfWeek(), 2);  // a Tuesday
+}
+
+TEST(AssetName, OnlyPlainRelativeNamesPass) {
+  struct Row {
+    const char* name;
+    bool plain;
+  };
+  const Row rows[] = {{"Garage", true},         {"cars/Car0", true},  {"", false},
+                      {"../etc/passwd", false}, {"a/../b", false},    {"/abs", false},
+                      {"a//b", false},          {"a/./b", false},     {"a\\b", false},
+                      {"trailing/", false},     {"ok.name-1_x", true}};
+  for (const Row& r : rows) EXPECT_EQ(engine::AssetName::IsPlain(r.name), r.plain) << r.name;
 }
