@@ -70,6 +70,8 @@ void ProvingDriver::Update() {
     engine::Log::Info("proving: drifting at {:.0f} km/h", car->CurrentSpeed);
   wasDrifting_ = car->driftingNow;
 
+  // Back to the front end, when the game has one.
+  if (input->GetKeyDown("escape") && world().SceneExists("Garage")) world().LoadScene("Garage");
   if (input->GetKeyDown("c")) {
     if (auto* cam = VPC_Camera::Instance.get()) cam->PlayerChangeCamera();
   }

@@ -52,6 +52,7 @@ void ProvingOverlay::LateUpdate() {
   fmt::format_to(out, "{}  ABS {} TCS {} ESP {}",
                  c->behaviorType == BehaviorType::Drift ? "Drift" : "Racing", c->ABS ? "on" : "off",
                  c->TCS ? "on" : "off", c->ESP ? "on" : "off");
+  fmt::format_to(out, "\nSpace drift   C camera   R reset   Esc front end");
   if (engine::Text* t = text_.get()) t->SetText(readout_);
 }
 
