@@ -72,6 +72,8 @@ bool CarSheetStats::Load(engine::World& world, int car, int level, CarSheetStats
       !ReadStep(row, "carMaxSpeed", lastIndex, s.maxSpeed, error))
     return false;
   if (row.contains("carNos")) ReadStep(row, "carNos", lastIndex, s.fuel, error);
+  if (auto n = row.find("carname"); n != row.end() && n->is_string())
+    s.name = n->get<std::string>();
   if (s.engineTorque <= 0.f || s.brakeTorque <= 0.f || s.maxSpeed <= 10.f) {
     error = fmt::format(
         "{}.json: CarInfoConfigs row {}: carAcc, carBrake and carMaxSpeed must be "

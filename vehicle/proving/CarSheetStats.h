@@ -18,6 +18,7 @@ struct CarSheetStats {
   float brakeTorque = 0.f;
   float maxSpeed = 0.f;
   float fuel = 0.f;
+  std::string name;  // carname: also the name of its paint material "<name>_Body"
 
   // False with a message naming the file, row and field when the sheet or the car is unusable.
   static bool Load(engine::World& world, int car, int level, CarSheetStats& out,

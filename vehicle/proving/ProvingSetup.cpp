@@ -6,6 +6,9 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderAssets.h"
 #include "vehicle/camera/VPC_Camera.h"
 #include "vehicle/car/VPC_CarControllerV3.h"
 #include "vehicle/proving/CarSheetStats.h"
@@ -20,6 +23,23 @@ void ProvingSetup::Configure(const nlohmann::json& settings, engine::LoadContext
   ctx.Read(settings, "startYaw", startYaw);
 }
 
+namespace {
+
+// The proving car wears the sheet car's factory paint (the emission colour of its body
+// material), so each car of the sheet looks like itself.
+void PaintBody(engine::SceneObject& car, const std::string& carName) {
+  auto* assets = car.world().Service<engine::RenderAssets>();
+  engine::SceneObject* body = car.FindChild("Body");
+  auto* renderer = body ? body->GetComponent<engine::MeshRenderer>() : nullptr;
+  if (!assets || !renderer || carName.empty()) return;
+  auto paint = assets->LoadMaterial(carName + "_Body");
+  if (!paint || !paint->HasProperty("_EmissionColor")) return;
+  if (engine::Material* own = renderer->material())
+    own->SetColor("_DiffuseColor", paint->GetColor("_EmissionColor"));
+}
+
+}  // namespace
+
 engine::SceneObject* ProvingSetup::SpawnCar(int carIndex, const glm::vec3& position,
                                             float yawDegrees) {
   engine::SceneObject* car = world().Instantiate("ProvingCar");
@@ -33,6 +53,7 @@ engine::SceneObject* ProvingSetup::SpawnCar(int carIndex, const glm::vec3& posit
     world().AddLoadError("templates/ProvingCar.json: no VPC_CarControllerV3");
   } else if (CarSheetStats::Load(world(), carIndex, 0, stats, error)) {
     stats.ApplyTo(*controller);
+    PaintBody(*car, stats.name);
   } else {
     engine::Log::Error("proving: {} (car {} keeps the template's stats)", error, carIndex);
     world().AddLoadError(error);
