@@ -10,11 +10,12 @@
 #include <string>
 
 #include "engine/resources/Resources.h"
+#include "tests/support/ShippedAssets.h"
 
 namespace gametest {
 
 inline std::filesystem::path RealAssets() {
-  return std::filesystem::path(NS_SOURCE_DIR) / "assets";
+  return ShippedAssets::Root();
 }
 
 // A private copy of the shipped data sheets in a temporary assets folder, which a test may
@@ -22,12 +23,8 @@ inline std::filesystem::path RealAssets() {
 class TempData {
  public:
   TempData() {
-    static int counter = 0;
-    root_ = std::filesystem::temp_directory_path() /
-            ("ns-data-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::create_directories(root_);
-    std::filesystem::copy(RealAssets() / "data", root_ / "data",
-                          std::filesystem::copy_options::recursive);
+    root_ = ShippedAssets::FreshFolder("ns-data");
+    ShippedAssets::Copy(root_, {"data"});
   }
   ~TempData() {
     std::error_code ec;

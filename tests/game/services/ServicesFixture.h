@@ -38,6 +38,7 @@
 #include "platform/host/DesktopHost.h"
 #include "platform/purchasing/SandboxStore.h"
 #include "platform/social/LocalSocial.h"
+#include "tests/support/ShippedAssets.h"
 
 namespace servicetest {
 
@@ -56,14 +57,10 @@ class RecordingAnalytics : public platform::NullAnalytics {
 class ServicesFixture : public ::testing::Test {
  protected:
   ServicesFixture() {
-    static int counter = 0;
-    root_ = std::filesystem::temp_directory_path() /
-            ("ns-services-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    auto real = std::filesystem::path(NS_SOURCE_DIR) / "assets";
+    root_ = ShippedAssets::FreshFolder("ns-services");
+    auto real = ShippedAssets::Root();
+    ShippedAssets::Copy(root_ / "assets", {"data", "templates", "materials", "sprites"});
     std::filesystem::create_directories(root_ / "assets/scenes");
-    for (const char* dir : {"data", "templates", "materials", "sprites"})
-      std::filesystem::copy(real / dir, root_ / "assets" / dir,
-                            std::filesystem::copy_options::recursive);
     {
       // The front end reduced to its start-up context: these tests are about the services,
       // not the front end's screens.

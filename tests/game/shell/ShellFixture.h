@@ -17,6 +17,7 @@
 #include "game/shell/GameOptions.h"
 #include "game/shell/ShellLinks.h"
 #include "platform/analytics/NullAnalytics.h"
+#include "tests/support/ShippedAssets.h"
 
 namespace gametest {
 
@@ -37,14 +38,9 @@ class RecordingAnalytics : public platform::NullAnalytics {
 class ShellFixture : public ::testing::Test {
  protected:
   ShellFixture() {
-    static int counter = 0;
-    root_ = std::filesystem::temp_directory_path() /
-            ("ns-shell-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    auto real = std::filesystem::path(NS_SOURCE_DIR) / "assets";
-    std::filesystem::create_directories(root_ / "assets");
-    for (const char* dir : {"data", "templates", "materials"})
-      std::filesystem::copy(real / dir, root_ / "assets" / dir,
-                            std::filesystem::copy_options::recursive);
+    root_ = ShippedAssets::FreshFolder("ns-shell");
+    auto real = ShippedAssets::Root();
+    ShippedAssets::Copy(root_ / "assets", {"data", "templates", "materials"});
     std::filesystem::create_directories(root_ / "assets/scenes");
     std::filesystem::copy(real / "scenes/Garage.json", root_ / "assets/scenes/Garage.json");
     WriteAsset("scenes/1.json", {{"objects", nlohmann::json::array()}});
