@@ -2,11 +2,13 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "game/race/PlayShare.h"
+#include "game/race/track/TrackComponents.h"
 
 namespace game {
 
 void RegisterRaceComponents(engine::ComponentRegistry& registry) {
   registry.Register<PlayShare>("PlayShare");
+  RegisterTrackComponents(registry);
 }
 
 }  // namespace game
