@@ -32,7 +32,7 @@ struct ScriptRunner::Impl {
   std::vector<ScriptLine> lines;
   std::map<std::string, Handler, std::less<>> commands;
   std::shared_ptr<LogHistory> history = std::make_shared<LogHistory>();
-  int listener = 0;
+  Connection listener;
   bool keepRunning = false;
 
   bool resolved = false;
@@ -71,16 +71,14 @@ struct ScriptRunner::Impl {
 
 ScriptRunner::ScriptRunner() : impl_(std::make_unique<Impl>()) {
   std::shared_ptr<LogHistory> history = impl_->history;
-  impl_->listener = Log::AddListener([history](LogLevel, std::string_view text) {
+  impl_->listener = Log::OnLine().Connect([history](LogLevel, std::string_view text) {
     std::lock_guard lock(history->mutex);
     history->lines.emplace_back(text);
   });
   AddBuiltinCommands(*this);
 }
 
-ScriptRunner::~ScriptRunner() {
-  Log::RemoveListener(impl_->listener);
-}
+ScriptRunner::~ScriptRunner() = default;
 
 std::unique_ptr<ScriptRunner> ScriptRunner::FromFile(const std::string& path, std::string& error) {
   std::error_code ec;

@@ -10,8 +10,10 @@ struct LogState {
   LogLevel level = LogLevel::Info;
   bool toStderr = true;
   std::FILE* file = nullptr;
-  int nextListener = 1;
-  std::vector<std::pair<int, Log::Listener>> listeners;
+  // Separate from `mutex` and recursive: a listener may log.
+  std::recursive_mutex listenerGuard;
+  Log::LineSignal lines;
+  LogState() { lines.SetGuard(listenerGuard); }
 };
 
 LogState& State() {
@@ -60,24 +62,13 @@ void Log::SetStderr(bool enabled) {
   State().toStderr = enabled;
 }
 
-int Log::AddListener(Listener listener) {
-  LogState& s = State();
-  std::lock_guard lock(s.mutex);
-  int id = s.nextListener++;
-  s.listeners.emplace_back(id, std::move(listener));
-  return id;
-}
-
-void Log::RemoveListener(int id) {
-  LogState& s = State();
-  std::lock_guard lock(s.mutex);
-  std::erase_if(s.listeners, [id](const auto& entry) { return entry.first == id; });
+Log::LineSignal& Log::OnLine() {
+  return State().lines;
 }
 
 void Log::Write(LogLevel level, std::string_view text) {
   LogState& s = State();
   if (level < s.level || level == LogLevel::Off) return;
-  std::vector<Listener> listeners;
   {
     std::lock_guard lock(s.mutex);
     if (s.toStderr)
@@ -86,10 +77,8 @@ void Log::Write(LogLevel level, std::string_view text) {
       std::fprintf(s.file, "[%s] %.*s\n", LevelName(level), int(text.size()), text.data());
       std::fflush(s.file);
     }
-    for (auto& entry : s.listeners) listeners.push_back(entry.second);
   }
-  // Listeners run outside the lock so that they may log themselves.
-  for (auto& listener : listeners) listener(level, text);
+  s.lines.Emit(level, text);
 }
 
 bool Log::ParseLevel(std::string_view name, LogLevel& out) {

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Signal.h"
+
 namespace engine {
 
 enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3, Off = 4 };
@@ -16,16 +18,16 @@ enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3, Off = 4 };
 // runner watches them). Diagnostics only: game behaviour never depends on what is logged.
 class Log {
  public:
-  using Listener = std::function<void(LogLevel, std::string_view)>;
+  using LineSignal = Signal<LogLevel, std::string_view>;
 
   static void SetLevel(LogLevel level);
   static LogLevel Level();
   // Opens (appends to) a log file; an empty path closes it. Returns false if it cannot open.
   static bool SetFile(const std::string& path);
   static void SetStderr(bool enabled);
-  // Returns an id for RemoveListener.
-  static int AddListener(Listener listener);
-  static void RemoveListener(int id);
+  // Every line written, from any thread. Listeners may log themselves (they see those
+  // lines too); connect and disconnect from any thread.
+  static LineSignal& OnLine();
 
   static void Write(LogLevel level, std::string_view text);
   static bool ParseLevel(std::string_view name, LogLevel& out);

@@ -21,12 +21,11 @@ using engine::Prefs;
 class LogCapture {
  public:
   LogCapture() {
-    id_ = engine::Log::AddListener([this](engine::LogLevel, std::string_view text) {
+    line_ = engine::Log::OnLine().Connect([this](engine::LogLevel, std::string_view text) {
       std::lock_guard lock(mutex_);
       lines_.emplace_back(text);
     });
   }
-  ~LogCapture() { engine::Log::RemoveListener(id_); }
   bool Contains(std::string_view text) {
     std::lock_guard lock(mutex_);
     for (auto& line : lines_)
@@ -35,9 +34,9 @@ class LogCapture {
   }
 
  private:
-  int id_ = 0;
   std::mutex mutex_;
   std::vector<std::string> lines_;
+  engine::Connection line_;  // last: goes first
 };
 
 void RunSql(const std::string& file, const char* sql) {

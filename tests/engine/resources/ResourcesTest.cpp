@@ -27,13 +27,13 @@ class ResourcesTest : public testing::Test {
     assets_ = root_ + "/assets";
     fs::create_directories(assets_ + "/data");
     Write(root_ + "/outside.json", R"({"secret": true})");
-    listener_ = engine::Log::AddListener([this](engine::LogLevel, std::string_view text) {
+    listener_ = engine::Log::OnLine().Connect([this](engine::LogLevel, std::string_view text) {
       std::lock_guard lock(mutex_);
       lines_.emplace_back(text);
     });
   }
   void TearDown() override {
-    engine::Log::RemoveListener(listener_);
+    listener_.Disconnect();
     std::error_code ec;
     fs::remove_all(root_, ec);
   }
@@ -50,7 +50,7 @@ class ResourcesTest : public testing::Test {
   }
 
   std::string root_, assets_;
-  int listener_ = 0;
+  engine::Connection listener_;
   std::mutex mutex_;
   std::vector<std::string> lines_;
 };

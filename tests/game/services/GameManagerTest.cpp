@@ -83,7 +83,7 @@ TEST_F(GameManagerTest, LifeCycleStatesAndTheirActions) {
   Start();
   std::vector<std::string> lines;
   engine::Log::SetLevel(engine::LogLevel::Info);
-  int id = engine::Log::AddListener(
+  engine::Connection line = engine::Log::OnLine().Connect(
       [&](engine::LogLevel, std::string_view text) { lines.emplace_back(text); });
   struct Case {
     const char* name;
@@ -114,7 +114,6 @@ TEST_F(GameManagerTest, LifeCycleStatesAndTheirActions) {
     EXPECT_EQ(lines, std::vector<std::string>{c.line});
     EXPECT_EQ(ran, c.runsAction);
   }
-  engine::Log::RemoveListener(id);
 }
 
 TEST_F(GameManagerTest, PrivacyAddressOrConsentDialog) {
