@@ -1,5 +1,3 @@
-#include <SDL2/SDL.h>
-
 #include <memory>
 #include <string>
 
@@ -87,11 +85,9 @@ class RenderModule : public AppModule {
         return false;
       }
       // F11 is handled by the window; the setting follows it.
-      engine::Window* w = window.get();
-      window->AddEventListener([w, prefs](const SDL_Event& e) {
-        if (prefs && e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat)
-          prefs->SetInt(kFullscreenPref, w->fullscreen() ? 1 : 0);
-      });
+      if (prefs)
+        fullscreenSaved_ = window->OnFullscreenChanged().Connect(
+            [prefs](bool on) { prefs->SetInt(kFullscreenPref, on ? 1 : 0); });
     } else if (!screenshot_.empty()) {
       engine::Log::Error("--screenshot {}: a headless run draws nothing (drop --headless)",
                          screenshot_);
@@ -150,6 +146,7 @@ class RenderModule : public AppModule {
   bool debugDraw_ = false;
   bool gles_ = false;
   std::shared_ptr<engine::Window> window_;
+  engine::Connection fullscreenSaved_;
   engine::Renderer* renderer_ = nullptr;
   ScreenshotAtFrame* shot_ = nullptr;
   engine::FrameStats* stats_system_ = nullptr;

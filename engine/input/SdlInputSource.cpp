@@ -13,7 +13,7 @@ namespace engine {
 struct SdlInputSource::Impl {
   Window& window;
   Input& input;
-  int listener = 0;
+  Connection listener;
   bool subsystems = false;
   std::vector<SDL_GameController*> pads;
   SDL_Sensor* accel = nullptr;
@@ -135,11 +135,11 @@ SdlInputSource::SdlInputSource(Window& window, Input& input)
   input.SetAccelerometer(impl_->accel != nullptr);
   input.SetScreenSize(window.size());
   Impl* impl = impl_.get();
-  impl_->listener = window.AddEventListener([impl](const SDL_Event& e) { impl->Handle(e); });
+  impl_->listener = window.OnEvent().Connect([impl](const SDL_Event& e) { impl->Handle(e); });
 }
 
 SdlInputSource::~SdlInputSource() {
-  impl_->window.RemoveEventListener(impl_->listener);
+  impl_->listener.Disconnect();
   for (auto* c : impl_->pads) SDL_GameControllerClose(c);
   if (impl_->accel) SDL_SensorClose(impl_->accel);
   if (impl_->subsystems) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR);

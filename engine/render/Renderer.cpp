@@ -180,7 +180,7 @@ struct Renderer::Impl {
   std::size_t lineCapacity = 0;
   std::uint32_t lineGeneration = 0;
   std::vector<LineVertex> lineStaging;
-  int debugKeyListener = 0;
+  Connection debugKeyListener;
   glm::mat4 lastViewProj{1.f};
   bool haveLastView = false;
 
@@ -227,7 +227,7 @@ Renderer::Renderer(World& world, std::shared_ptr<Window> window, RendererOptions
     m.dialect = m.window->gles() ? ShaderDialect::GlslEs300 : ShaderDialect::Glsl330;
     m.graphics = std::make_unique<Graphics>();
     m.batch.EnableGpu(true);
-    m.debugKeyListener = m.window->AddEventListener([this](const SDL_Event& e) {
+    m.debugKeyListener = m.window->OnEvent().Connect([this](const SDL_Event& e) {
       if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F3)
         impl_->debug.Toggle();
     });
@@ -294,7 +294,7 @@ Renderer::~Renderer() {
   if (m.world.Service<DebugDraw>() == &m.debug) m.world.Provide<DebugDraw>(nullptr);
   if (m.window) {
     m.window->MakeCurrent();
-    m.window->RemoveEventListener(m.debugKeyListener);
+    m.debugKeyListener.Disconnect();
     if (m.lineGeneration == gl::Generation()) {
       gl::QueueDeleteVertexArray(m.lineVao);
       gl::QueueDeleteBuffer(m.lineVbo);

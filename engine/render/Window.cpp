@@ -73,28 +73,8 @@ Window::~Window() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-int Window::AddEventListener(EventListener listener) {
-  const int id = nextListener_++;
-  listeners_.push_back(std::make_shared<Listener>(Listener{id, std::move(listener)}));
-  return id;
-}
-
-void Window::RemoveEventListener(int id) {
-  for (auto& l : listeners_)
-    if (l->id == id) l->live = false;
-  if (!dispatching_) std::erase_if(listeners_, [](const auto& l) { return !l->live; });
-}
-
 void Window::Dispatch(const SDL_Event& e) {
-  // Listeners added during dispatch see the next event; removed ones are skipped at once.
-  ++dispatching_;
-  const std::size_t n = listeners_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    std::shared_ptr<Listener> l = listeners_[i];  // kept alive while it runs
-    if (l->live) l->fn(e);
-  }
-  --dispatching_;
-  if (!dispatching_) std::erase_if(listeners_, [](const auto& l) { return !l->live; });
+  onEvent_.Emit(e);
 }
 
 void Window::PumpEvents() {
@@ -138,8 +118,10 @@ void Window::SetFullscreen(bool fullscreen) {
     Log::Warn("window: cannot {} fullscreen: {}", fullscreen ? "enter" : "leave", SDL_GetError());
     return;
   }
+  const bool changed = fullscreen_ != fullscreen;
   fullscreen_ = fullscreen;
   RefreshSize();
+  if (changed) onFullscreenChanged_.Emit(fullscreen_);
 }
 
 void Window::SetVsync(bool vsync) {

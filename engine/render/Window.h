@@ -2,10 +2,10 @@
 
 #include <glm/glm.hpp>
 
-#include <functional>
 #include <memory>
 #include <string>
-#include <vector>
+
+#include "engine/core/Signal.h"
 
 union SDL_Event;
 struct SDL_Window;
@@ -28,7 +28,7 @@ struct WindowOptions {
 // passes every event to listeners (input, UI, debug keys) in the order they were added.
 class Window {
  public:
-  using EventListener = std::function<void(const SDL_Event&)>;
+  using EventSignal = Signal<const SDL_Event&>;
 
   // Null, after logging why, when SDL video or the context cannot be made.
   static std::unique_ptr<Window> Create(const WindowOptions& options);
@@ -36,9 +36,10 @@ class Window {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  // Returns an id for RemoveEventListener. Listeners may be added or removed from a listener.
-  int AddEventListener(EventListener listener);
-  void RemoveEventListener(int id);
+  // Every event, after the window's own handling.
+  EventSignal& OnEvent() { return onEvent_; }
+  // The fullscreen state after it changed (F11 or SetFullscreen), with the new state.
+  Signal<bool>& OnFullscreenChanged() { return onFullscreenChanged_; }
   // Handles every pending event (main thread, once a frame).
   void PumpEvents();
   // Passes an event to the listeners as if SDL had sent it (automation, tests).
@@ -64,11 +65,6 @@ class Window {
  private:
   Window() = default;
   void RefreshSize();
-  struct Listener {
-    int id;
-    EventListener fn;
-    bool live = true;
-  };
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   glm::ivec2 size_{0};
@@ -78,9 +74,8 @@ class Window {
   bool vsync_ = true;
   bool gles_ = false;
   std::string description_;
-  std::vector<std::shared_ptr<Listener>> listeners_;
-  int dispatching_ = 0;
-  int nextListener_ = 1;
+  EventSignal onEvent_;
+  Signal<bool> onFullscreenChanged_;
 };
 
 }  // namespace engine

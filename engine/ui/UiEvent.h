@@ -1,37 +1,37 @@
 #pragma once
 
-#include <functional>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
+#include "engine/core/Signal.h"
+
 namespace engine {
 
-// A list of listeners called in the order they were added. Invoke works on the listeners
-// present when it starts, so a listener may add or clear listeners safely.
+// A widget's event: listeners called in the order they were added. A listener may add or
+// remove listeners while the event runs (see Signal).
 template <typename... Args>
 class UiEvent {
  public:
-  using Listener = std::function<void(Args...)>;
+  using Listener = typename Signal<Args...>::Listener;
 
-  void AddListener(Listener listener) { listeners_.push_back(std::move(listener)); }
+  // Listens for as long as the widget lives, or until RemoveAllListeners.
+  void AddListener(Listener listener) { owned_.push_back(signal_.Connect(std::move(listener))); }
+  // Listens for as long as the returned handle lives.
+  [[nodiscard]] Connection Connect(Listener listener) {
+    return signal_.Connect(std::move(listener));
+  }
   void RemoveAllListeners() {
-    listeners_.clear();
-    ++generation_;
+    signal_.DisconnectAll();
+    owned_.clear();
   }
-  std::size_t listenerCount() const { return listeners_.size(); }
+  std::size_t listenerCount() const { return signal_.listenerCount(); }
 
-  void Invoke(Args... args) {
-    const std::size_t n = listeners_.size();
-    const unsigned generation = generation_;
-    for (std::size_t i = 0; i < n && i < listeners_.size() && generation == generation_; ++i) {
-      Listener l = listeners_[i];  // a copy: the listener may change the list
-      if (l) l(args...);
-    }
-  }
+  void Invoke(const Args&... args) { signal_.Emit(args...); }
 
  private:
-  std::vector<Listener> listeners_;
-  unsigned generation_ = 0;
+  Signal<Args...> signal_;
+  std::vector<Connection> owned_;
 };
 
 }  // namespace engine

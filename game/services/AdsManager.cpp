@@ -35,8 +35,8 @@ void AdsManager::OnEnable() {
 
 void AdsManager::OnDisable() {
   if (!ads_) return;
-  ads_->OnRewardedCompleted().Disconnect(completedId_);
-  ads_->OnRewardedSkipped().Disconnect(skippedId_);
+  completedId_.Disconnect();
+  skippedId_.Disconnect();
   ads_ = nullptr;
 }
 

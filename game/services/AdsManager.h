@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
 
 namespace platform {
@@ -29,8 +30,8 @@ class AdsManager : public engine::Component {
 
  private:
   platform::Ads* ads_ = nullptr;
-  int completedId_ = 0;
-  int skippedId_ = 0;
+  engine::Connection completedId_;
+  engine::Connection skippedId_;
 };
 
 }  // namespace game

@@ -91,8 +91,8 @@ void SdkAppPurchasing::OnEnable() {
 
 void SdkAppPurchasing::OnDisable() {
   if (!store_) return;
-  store_->OnCompleted().Disconnect(completedId_);
-  store_->OnFailed().Disconnect(failedId_);
+  completedId_.Disconnect();
+  failedId_.Disconnect();
   store_ = nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
 
 namespace platform {
@@ -63,8 +64,8 @@ class SdkAppPurchasing : public engine::Component {
  private:
   bool GrantInBatch(const platform::PurchaseReceipt& receipt, const Product* product);
   platform::Purchasing* store_ = nullptr;
-  int completedId_ = 0;
-  int failedId_ = 0;
+  engine::Connection completedId_;
+  engine::Connection failedId_;
   std::string pItem_;
 };
 

@@ -40,8 +40,8 @@ void SdkGameServ::OnEnable() {
 
 void SdkGameServ::OnDisable() {
   if (!services_) return;
-  services_->OnLoginSucceeded().Disconnect(okId_);
-  services_->OnLoginFailed().Disconnect(failId_);
+  okId_.Disconnect();
+  failId_.Disconnect();
   services_ = nullptr;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
 
 namespace platform {
@@ -30,8 +31,8 @@ class SdkGameServ : public engine::Component {
 
  private:
   platform::GameServices* services_ = nullptr;
-  int okId_ = 0;
-  int failId_ = 0;
+  engine::Connection okId_;
+  engine::Connection failId_;
 };
 
 }  // namespace game

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/events/Signal.h"
+#include "engine/core/Signal.h"
 
 namespace platform {
 
@@ -14,7 +14,8 @@ enum class BannerSize { Banner, SmartBanner };
 class Ads {
  public:
   // A rewarded ad closed: which network served it and for which placement.
-  using RewardedSignal = Signal<const std::string& /*network*/, const std::string& /*placement*/>;
+  using RewardedSignal =
+      engine::Signal<const std::string& /*network*/, const std::string& /*placement*/>;
 
   virtual ~Ads() = default;
 

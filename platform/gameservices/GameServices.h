@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/events/Signal.h"
+#include "engine/core/Signal.h"
 
 namespace platform {
 
@@ -11,7 +11,7 @@ namespace platform {
 // called again.
 class GameServices {
  public:
-  using LoginSignal = Signal<>;
+  using LoginSignal = engine::Signal<>;
 
   virtual ~GameServices() = default;
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/events/Signal.h"
+#include "engine/core/Signal.h"
 
 namespace platform {
 
@@ -21,8 +21,9 @@ struct PurchaseReceipt {
 // the two never loses or doubles a grant. Outcomes arrive on a later frame.
 class Purchasing {
  public:
-  using CompletedSignal = Signal<const PurchaseReceipt&>;
-  using FailedSignal = Signal<const std::string& /*productId*/, const std::string& /*reason*/>;
+  using CompletedSignal = engine::Signal<const PurchaseReceipt&>;
+  using FailedSignal =
+      engine::Signal<const std::string& /*productId*/, const std::string& /*reason*/>;
 
   virtual ~Purchasing() = default;
 

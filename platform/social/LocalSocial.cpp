@@ -14,10 +14,7 @@ LocalSocial::LocalSocial(LocalGameServices& services) : services_(services) {
   loginFailed_ = services_.OnLoginFailed().Connect([finish] { finish(false); });
 }
 
-LocalSocial::~LocalSocial() {
-  services_.OnLoginSucceeded().Disconnect(loginOk_);
-  services_.OnLoginFailed().Disconnect(loginFailed_);
-}
+LocalSocial::~LocalSocial() = default;
 
 bool LocalSocial::IsAuthenticated() const {
   return services_.IsInitialized();

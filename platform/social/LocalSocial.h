@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Connection.h"
 #include "engine/core/System.h"
 #include "platform/social/Social.h"
 
@@ -34,8 +35,8 @@ class LocalSocial : public Social, public engine::System {
   LocalGameServices& services_;
   std::vector<std::pair<Done, bool>> due_;
   std::vector<Done> waitingForLogin_;
-  int loginOk_ = 0;
-  int loginFailed_ = 0;
+  engine::Connection loginOk_;
+  engine::Connection loginFailed_;
 };
 
 }  // namespace platform

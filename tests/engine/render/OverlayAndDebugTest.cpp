@@ -95,13 +95,13 @@ TEST(Window, ListenersSeeEventsInOrderAndMayRemoveThemselves) {
   auto window = rendertest::OffscreenWindow();
   NS_REQUIRE_WINDOW(window, "GL 3.3 core");
   std::vector<std::string> seen;
-  int second = 0;
-  window->AddEventListener([&](const SDL_Event&) { seen.push_back("a"); });
-  second = window->AddEventListener([&](const SDL_Event&) {
+  engine::Connection first, second, third;
+  first = window->OnEvent().Connect([&](const SDL_Event&) { seen.push_back("a"); });
+  second = window->OnEvent().Connect([&](const SDL_Event&) {
     seen.push_back("b");
-    window->RemoveEventListener(second);  // from inside its own call
+    second.Disconnect();  // from inside its own call
   });
-  window->AddEventListener([&](const SDL_Event&) { seen.push_back("c"); });
+  third = window->OnEvent().Connect([&](const SDL_Event&) { seen.push_back("c"); });
   SDL_Event e{};
   e.type = SDL_USEREVENT;
   window->Dispatch(e);

@@ -169,9 +169,9 @@ TEST_F(SdkAppPurchasingTest, APendingPurchaseGrantsNothingUntilItCompletes) {
 class DyingStore : public platform::Purchasing {
  public:
   explicit DyingStore(platform::SandboxStore& inner) : inner_(inner) {
-    inner_.OnCompleted().Connect(
+    onCompleted_ = inner_.OnCompleted().Connect(
         [this](const platform::PurchaseReceipt& r) { completed_.Emit(r); });
-    inner_.OnFailed().Connect(
+    onFailed_ = inner_.OnFailed().Connect(
         [this](const std::string& id, const std::string& why) { failed_.Emit(id, why); });
   }
   bool IsInitialized() const override { return inner_.IsInitialized(); }
@@ -181,6 +181,7 @@ class DyingStore : public platform::Purchasing {
 
  private:
   platform::SandboxStore& inner_;
+  engine::Connection onCompleted_, onFailed_;
 };
 
 TEST_F(SdkAppPurchasingTest, AKillBetweenGrantAndAcknowledgementReplaysToExactlyOneGrant) {

@@ -14,11 +14,13 @@ using platform::HouseAds;
 // Records the outcomes the game would hear.
 struct Outcomes {
   std::vector<std::string> heard;
+  engine::Connection completed, skipped;
   explicit Outcomes(HouseAds& ads) {
-    ads.OnRewardedCompleted().Connect([this](const std::string& network, const std::string& p) {
-      heard.push_back("completed " + network + " " + p);
-    });
-    ads.OnRewardedSkipped().Connect(
+    completed =
+        ads.OnRewardedCompleted().Connect([this](const std::string& network, const std::string& p) {
+          heard.push_back("completed " + network + " " + p);
+        });
+    skipped = ads.OnRewardedSkipped().Connect(
         [this](const std::string&, const std::string&) { heard.push_back("skipped"); });
   }
 };

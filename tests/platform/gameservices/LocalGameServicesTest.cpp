@@ -31,9 +31,10 @@ class LocalGameServicesTest : public testing::Test {
 
 struct Logins {
   std::vector<bool> heard;
+  engine::Connection ok, failed;
   explicit Logins(LocalGameServices& s) {
-    s.OnLoginSucceeded().Connect([this] { heard.push_back(true); });
-    s.OnLoginFailed().Connect([this] { heard.push_back(false); });
+    ok = s.OnLoginSucceeded().Connect([this] { heard.push_back(true); });
+    failed = s.OnLoginFailed().Connect([this] { heard.push_back(false); });
   }
 };
 

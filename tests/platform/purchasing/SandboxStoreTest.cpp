@@ -25,9 +25,11 @@ std::vector<platform::StoreProduct> Catalogue() {
 struct Heard {
   std::vector<PurchaseReceipt> completed;
   std::vector<std::string> failed;
+  engine::Connection onCompleted, onFailed;
   explicit Heard(SandboxStore& store) {
-    store.OnCompleted().Connect([this](const PurchaseReceipt& r) { completed.push_back(r); });
-    store.OnFailed().Connect(
+    onCompleted =
+        store.OnCompleted().Connect([this](const PurchaseReceipt& r) { completed.push_back(r); });
+    onFailed = store.OnFailed().Connect(
         [this](const std::string& id, const std::string&) { failed.push_back(id); });
   }
 };
@@ -38,8 +40,9 @@ struct Game {
   engine::Prefs& prefs;
   SandboxStore& store;
   bool dieBeforeAcknowledge = false;
+  engine::Connection onCompleted;
   Game(engine::Prefs& p, SandboxStore& s) : prefs(p), store(s) {
-    store.OnCompleted().Connect([this](const PurchaseReceipt& r) { Grant(r); });
+    onCompleted = store.OnCompleted().Connect([this](const PurchaseReceipt& r) { Grant(r); });
   }
   void Grant(const PurchaseReceipt& r) {
     const std::string receipt = "RECEIPT_" + r.token;
