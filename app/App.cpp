@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/prefs/PrefsRetry.h"
 #include "engine/resources/Resources.h"
 
 namespace fs = std::filesystem;
@@ -151,6 +152,7 @@ int App::Run(int argc, char** argv) {
                     context_.assetsDir);
   prefs_ = std::make_unique<engine::Prefs>(context_.dataDir);
   world_->Provide<engine::Prefs>(prefs_.get());
+  world_->AddSystem(std::make_unique<engine::PrefsRetry>(*prefs_));
   context_.prefs = prefs_.get();
 
   for (auto& m : modules_) {

@@ -4,29 +4,33 @@
 
 #include <cctype>
 #include <cmath>
-#include <ctime>
 #include <filesystem>
 #include <limits>
+#include <map>
 #include <mutex>
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/sqlite/SafeFile.h"
+#include "engine/sqlite/SqliteFile.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using Status = SqliteFile::Status;
 
 constexpr const char* kCreateTable =
     "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL CHECK(kind IN "
     "('int','float','string')), value NOT NULL)";
 
 // Run-time failures (disk full, I/O errors) are logged, but only this many, so that a
-// broken disk does not flood the log with one line per read.
+// broken disk does not flood the log with one line per write.
 constexpr int kMaxLoggedErrors = 20;
-
-// How an open attempt ended.
-enum class OpenResult { Ok, Damaged, Unavailable };
+// At start-up nothing else runs yet: another program's short write may be waited for.
+constexpr int kStartBusyMs = 1000;
+// In a frame a lock is not waited out: the write waits for Retry on a later frame.
+constexpr int kRunBusyMs = 20;
 
 // Lower-case, whitespace runs collapsed to one space and dropped next to punctuation: two
 // spellings of the same CREATE statement compare equal.
@@ -46,38 +50,6 @@ std::string NormalizeSql(std::string_view sql) {
   return out;
 }
 
-std::string Timestamp() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char buf[32];
-  std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &local);
-  return buf;
-}
-
-bool Exists(const std::string& path) {
-  std::error_code ec;
-  return fs::exists(fs::symlink_status(path, ec));
-}
-
-// A finalized-on-destruction statement.
-struct Statement {
-  sqlite3_stmt* stmt = nullptr;
-  ~Statement() { sqlite3_finalize(stmt); }
-};
-
-// Runs one statement to completion; false with `error` set if it fails.
-bool Exec(sqlite3* db, const char* sql, std::string& error) {
-  char* message = nullptr;
-  int rc = sqlite3_exec(db, sql, nullptr, nullptr, &message);
-  if (rc != SQLITE_OK) {
-    error = message ? message : sqlite3_errstr(rc);
-    sqlite3_free(message);
-    return false;
-  }
-  return true;
-}
-
 // Binds text by length (keys and values may hold any bytes). An empty view may have no
 // data pointer, which SQLite would take for NULL.
 void BindText(sqlite3_stmt* stmt, int index, std::string_view text) {
@@ -85,13 +57,69 @@ void BindText(sqlite3_stmt* stmt, int index, std::string_view text) {
                       SQLITE_UTF8);
 }
 
-bool IsUnavailableCode(int rc) {
-  // The file may be fine but is in use or out of reach right now: never move it aside.
-  int primary = rc & 0xff;
-  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM ||
-         primary == SQLITE_READONLY || primary == SQLITE_PERM || primary == SQLITE_FULL ||
-         primary == SQLITE_AUTH;
+// The table must be exactly ours, with nothing attached to it (triggers, views, extra indexes
+// would change what a set does). A file without the table is new, unless `tableRequired`
+// (a backup, or a save beside a backup: an emptied or truncated file).
+SqliteFile::Validator SchemaCheck(bool tableRequired) {
+  return [tableRequired](sqlite3* db) -> std::string {
+    sqlite3_stmt* s = nullptr;
+    int rc = sqlite3_prepare_v2(db,
+                                "SELECT type, name, sql FROM sqlite_master "
+                                "WHERE lower(name)='prefs' OR lower(tbl_name)='prefs'",
+                                -1, &s, nullptr);
+    if (rc != SQLITE_OK) return sqlite3_errmsg(db);
+    std::optional<std::string> tableSql;
+    int foreign = 0;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+      auto col = [&](int i) {
+        const unsigned char* t = sqlite3_column_text(s, i);
+        return std::string(t ? reinterpret_cast<const char*>(t) : "");
+      };
+      std::string type = col(0), name = col(1);
+      if (type == "table" && name == "prefs")
+        tableSql = col(2);
+      else if (!(type == "index" && name == "sqlite_autoindex_prefs_1"))
+        ++foreign;
+    }
+    std::string error = rc == SQLITE_DONE ? "" : sqlite3_errmsg(db);
+    sqlite3_finalize(s);
+    if (!error.empty()) return error;
+    if (foreign > 0 || (tableSql && NormalizeSql(*tableSql) != NormalizeSql(kCreateTable)))
+      return "the prefs table has the wrong schema";
+    if (!tableSql && tableRequired) return "the prefs table is missing";
+    return {};
+  };
 }
+
+struct Value {
+  // Other: stored under a kind this program does not write (reads as missing).
+  enum class Kind { Int, Float, String, Other };
+  Kind kind = Kind::Int;
+  sqlite3_int64 i = 0;
+  double f = 0;
+  std::string s;
+};
+// A change not on disk yet: a value, or nullopt for a delete.
+using Change = std::optional<Value>;
+using Changes = std::map<std::string, Change, std::less<>>;
+
+const char* KindName(Value::Kind kind) {
+  switch (kind) {
+    case Value::Kind::Int:
+      return "int";
+    case Value::Kind::Float:
+      return "float";
+    case Value::Kind::String:
+    case Value::Kind::Other:
+      return "string";
+  }
+  return "string";
+}
+
+struct Statement {
+  sqlite3_stmt* stmt = nullptr;
+  ~Statement() { sqlite3_finalize(stmt); }
+};
 
 }  // namespace
 
@@ -99,8 +127,23 @@ struct Prefs::Impl {
   std::string dir;
   std::string path;
   bool recovered = false;
-  bool inMemory = false;
-  sqlite3* db = nullptr;
+  // Where reads come from: the save (read-write, or read-only while it cannot be written),
+  // or a sound backup standing in while a damaged save cannot be replaced. Null: nothing.
+  std::unique_ptr<SqliteFile> file;
+  bool fileIsSave = false;
+  // False when the save could not be read this run: nothing may be written over it.
+  bool allowWrites = true;
+  // The save is damaged and a backup is waiting to replace it.
+  bool needsRecovery = false;
+  // The last write failed: later sets wait for Retry instead of each waiting on the disk.
+  bool failing = false;
+
+  Changes pending;  // changes not on disk yet, in memory for reads
+  bool pendingClear = false;
+  Changes batch;  // the open batch's changes
+  bool batchClear = false;
+  int batchDepth = 0;
+
   sqlite3_stmt* get = nullptr;
   sqlite3_stmt* has = nullptr;
   sqlite3_stmt* set = nullptr;
@@ -108,370 +151,437 @@ struct Prefs::Impl {
   sqlite3_stmt* delAll = nullptr;
   std::mutex mutex;
   int loggedErrors = 0;
-  int batchDepth = 0;
-  bool batchOpen = false;  // the outermost batch holds an open transaction
 
   ~Impl() { Close(); }
+
+  std::string Backup() const { return path + ".bak"; }
+  std::string NewBackup() const { return path + ".bak.new"; }
+  std::string OldBackup() const { return path + ".bak2"; }
+  std::string Restoring() const { return path + ".restoring"; }
+  // Newest first.
+  std::vector<std::string> Backups() const { return {Backup(), NewBackup(), OldBackup()}; }
+  bool AnyBackup() const {
+    for (auto& b : Backups())
+      if (SafeFile::Exists(b)) return true;
+    return false;
+  }
 
   void Close() {
     for (sqlite3_stmt** s : {&get, &has, &set, &del, &delAll}) {
       sqlite3_finalize(*s);
       *s = nullptr;
     }
-    if (db) sqlite3_close_v2(db);
-    db = nullptr;
+    file.reset();
+    fileIsSave = false;
   }
 
-  void RuntimeError(std::string_view what, std::string_view key, int rc) {
+  bool Writable() const {
+    return allowWrites && file && fileIsSave && !file->readOnly() && set != nullptr;
+  }
+
+  void RuntimeError(std::string_view what, std::string_view detail) {
     if (loggedErrors > kMaxLoggedErrors) return;
     if (++loggedErrors > kMaxLoggedErrors) {
       Log::Error("prefs: {}: further errors are not logged", path);
       return;
     }
-    Log::Error("prefs: {}: cannot {} \"{}\": {}", path, what, key,
-               db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
-  }
-
-  // Opens `file`, checks it is a sound preferences file, and leaves it open in `db`. The
-  // checks run on a read-only connection first: a connection that may write would delete
-  // or rewrite a damaged file's companions (-wal) on close, before they can be moved aside.
-  OpenResult TryOpen(const std::string& file, bool backupExists, std::string& reason) {
-    Close();
-    bool hasTable = false;
-    if (Exists(file)) {
-      OpenResult checked = Check(file, backupExists, reason, hasTable);
-      if (checked != OpenResult::Ok) return checked;
-    }
-
-    int rc =
-        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) {
-      reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-      Close();
-      return IsUnavailableCode(rc) ? OpenResult::Unavailable : OpenResult::Damaged;
-    }
-    Configure(db);
-    auto fail = [&](int code, std::string message) {
-      reason = std::move(message);
-      Close();
-      return IsUnavailableCode(code) ? OpenResult::Unavailable : OpenResult::Damaged;
-    };
-    std::string mode;
-    {
-      Statement s;
-      rc = sqlite3_prepare_v2(db, "PRAGMA journal_mode=WAL", -1, &s.stmt, nullptr);
-      if (rc == SQLITE_OK) rc = sqlite3_step(s.stmt);
-      if (rc != SQLITE_ROW) return fail(rc, sqlite3_errmsg(db));
-      const unsigned char* text = sqlite3_column_text(s.stmt, 0);
-      mode = text ? reinterpret_cast<const char*>(text) : "";
-    }
-    if (mode != "wal")
-      Log::Warn("prefs: {}: write-ahead log not available (journal mode {})", file, mode);
-    std::string error;
-    if (!Exec(db, "PRAGMA synchronous=FULL", error)) return fail(sqlite3_errcode(db), error);
-    if (!hasTable && !Exec(db, kCreateTable, error)) return fail(sqlite3_errcode(db), error);
-    if (!Prepare(reason)) return fail(sqlite3_errcode(db), reason);
-    return OpenResult::Ok;
-  }
-
-  static void Configure(sqlite3* handle) {
-    sqlite3_extended_result_codes(handle, 1);
-    sqlite3_busy_timeout(handle, 2000);
-    // The file is outside input: its schema may not run functions or rewrite itself.
-    sqlite3_db_config(handle, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-    sqlite3_db_config(handle, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-  }
-
-  // Integrity and schema of an existing file, read-only. `hasTable` tells whether the prefs
-  // table is there (a new, empty file has none).
-  static OpenResult Check(const std::string& file, bool backupExists, std::string& reason,
-                          bool& hasTable) {
-    sqlite3* ro = nullptr;
-    int rc = sqlite3_open_v2(file.c_str(), &ro, SQLITE_OPEN_READONLY, nullptr);
-    struct Closer {
-      sqlite3*& handle;
-      ~Closer() { sqlite3_close_v2(handle); }
-    } closer{ro};
-    if (rc != SQLITE_OK) {
-      reason = ro ? sqlite3_errmsg(ro) : sqlite3_errstr(rc);
-      return IsUnavailableCode(rc) ? OpenResult::Unavailable : OpenResult::Damaged;
-    }
-    Configure(ro);
-    auto fail = [&](int code) {
-      // A hot rollback journal can only be replayed by a writer: let the real open do it.
-      if (code == SQLITE_READONLY_ROLLBACK) {
-        hasTable = true;
-        return OpenResult::Ok;
-      }
-      reason = sqlite3_errmsg(ro);
-      return IsUnavailableCode(code) ? OpenResult::Unavailable : OpenResult::Damaged;
-    };
-
-    {
-      Statement s;
-      rc = sqlite3_prepare_v2(ro, "PRAGMA quick_check", -1, &s.stmt, nullptr);
-      if (rc != SQLITE_OK) return fail(rc);
-      std::string result;
-      int rows = 0;
-      while ((rc = sqlite3_step(s.stmt)) == SQLITE_ROW) {
-        const unsigned char* text = sqlite3_column_text(s.stmt, 0);
-        if (rows++ == 0) result = text ? reinterpret_cast<const char*>(text) : "";
-      }
-      if (rc != SQLITE_DONE) return fail(rc);
-      if (rows != 1 || result != "ok") {
-        reason = "integrity check failed: " + result;
-        return OpenResult::Damaged;
-      }
-    }
-
-    // The table must be exactly ours, with nothing attached to it (triggers, views, extra
-    // indexes would change what a set does).
-    std::optional<std::string> tableSql;
-    int foreign = 0;
-    {
-      Statement s;
-      rc = sqlite3_prepare_v2(ro,
-                              "SELECT type, name, sql FROM sqlite_master "
-                              "WHERE lower(name)='prefs' OR lower(tbl_name)='prefs'",
-                              -1, &s.stmt, nullptr);
-      if (rc != SQLITE_OK) return fail(rc);
-      while ((rc = sqlite3_step(s.stmt)) == SQLITE_ROW) {
-        auto col = [&](int i) {
-          const unsigned char* t = sqlite3_column_text(s.stmt, i);
-          return std::string(t ? reinterpret_cast<const char*>(t) : "");
-        };
-        std::string type = col(0), name = col(1);
-        if (type == "table" && name == "prefs")
-          tableSql = col(2);
-        else if (!(type == "index" && name == "sqlite_autoindex_prefs_1"))
-          ++foreign;
-      }
-      if (rc != SQLITE_DONE) return fail(rc);
-    }
-    if (foreign > 0 || (tableSql && NormalizeSql(*tableSql) != NormalizeSql(kCreateTable))) {
-      reason = "the prefs table has the wrong schema";
-      return OpenResult::Damaged;
-    }
-    // A file without the table is new, unless a backup says there was data once (an
-    // emptied or truncated file).
-    if (!tableSql && backupExists) {
-      reason = "the prefs table is missing";
-      return OpenResult::Damaged;
-    }
-    hasTable = tableSql.has_value();
-    return OpenResult::Ok;
+    Log::Error("prefs: {}: cannot {}: {}", path, what, detail);
   }
 
   bool Prepare(std::string& reason) {
     struct {
       sqlite3_stmt** stmt;
       const char* sql;
+      bool writes;
     } const statements[] = {
-        {&get, "SELECT kind, value FROM prefs WHERE key=?1"},
-        {&has, "SELECT 1 FROM prefs WHERE key=?1"},
+        {&get, "SELECT kind, value FROM prefs WHERE key=?1", false},
+        {&has, "SELECT 1 FROM prefs WHERE key=?1", false},
         {&set,
          "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
-         "ON CONFLICT(key) DO UPDATE SET kind=excluded.kind, value=excluded.value"},
-        {&del, "DELETE FROM prefs WHERE key=?1"},
-        {&delAll, "DELETE FROM prefs"},
+         "ON CONFLICT(key) DO UPDATE SET kind=excluded.kind, value=excluded.value",
+         true},
+        {&del, "DELETE FROM prefs WHERE key=?1", true},
+        {&delAll, "DELETE FROM prefs", true},
     };
     for (auto& s : statements) {
-      if (sqlite3_prepare_v3(db, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.stmt, nullptr) !=
-          SQLITE_OK) {
-        reason = sqlite3_errmsg(db);
+      if (s.writes && file->readOnly()) continue;
+      if (sqlite3_prepare_v3(file->handle(), s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.stmt,
+                             nullptr) != SQLITE_OK) {
+        reason = sqlite3_errmsg(file->handle());
         return false;
       }
     }
     return true;
   }
 
-  // Renames the file and its -wal/-shm companions to `<file>.broken-<stamp>`. Returns the
-  // new name, or empty if the main file could not be moved.
-  std::string MoveAside(const std::string& file) {
-    std::string base = file + ".broken-" + Timestamp();
-    std::string target = base;
-    for (int n = 2; Exists(target) || Exists(target + "-wal"); ++n)
-      target = base + "-" + std::to_string(n);
-    std::error_code ec;
-    if (Exists(file)) {
-      fs::rename(file, target, ec);
-      if (ec) {
-        Log::Error("prefs: cannot move {} aside: {}", file, ec.message());
-        return {};
+  // Opens the save for writing (creating it and its table if new). False with `status`.
+  bool OpenSave(int busyMs, Status& status, std::string& reason) {
+    Close();
+    SqliteFile::Options options;
+    options.check = SqliteFile::Check::Full;
+    options.busyMs = busyMs;
+    options.validate = SchemaCheck(AnyBackup());
+    file = SqliteFile::Open(path, options, status, reason);
+    if (!file) return false;
+    sqlite3* db = file->handle();
+    std::string mode;
+    {
+      Statement s;
+      if (sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &s.stmt, nullptr) == SQLITE_OK &&
+          sqlite3_step(s.stmt) == SQLITE_ROW) {
+        const unsigned char* text = sqlite3_column_text(s.stmt, 0);
+        mode = text ? reinterpret_cast<const char*>(text) : "";
       }
     }
-    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
-      if (!Exists(file + suffix)) continue;
-      fs::rename(file + suffix, target + suffix, ec);
-      if (ec) {
-        // A stale log must never be applied to another file: remove it if it cannot move.
-        fs::remove(file + suffix, ec);
-      }
+    if (mode != "wal")
+      Log::Warn("prefs: {}: write-ahead log not available (journal mode {})", path, mode);
+    bool hasTable = false;
+    {
+      Statement s;
+      int rc =
+          sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type='table' AND name='prefs'",
+                             -1, &s.stmt, nullptr);
+      if (rc == SQLITE_OK) rc = sqlite3_step(s.stmt);
+      hasTable = rc == SQLITE_ROW;
     }
-    return target;
-  }
-
-  bool RestoreBackup(const std::string& backup) {
-    std::string temp = path + ".restoring";
-    std::error_code ec;
-    fs::remove(temp, ec);
-    fs::copy_file(backup, temp, fs::copy_options::overwrite_existing, ec);
-    if (!ec) fs::rename(temp, path, ec);
-    if (ec) {
-      Log::Error("prefs: cannot restore {}: {}", backup, ec.message());
-      fs::remove(temp, ec);
+    std::string error;
+    if ((!hasTable && !file->Exec(kCreateTable, error)) || !Prepare(error)) {
+      status = SqliteFile::Classify(sqlite3_errcode(db));
+      reason = error;
+      Close();
       return false;
     }
+    fileIsSave = true;
+    file->SetBusyTimeout(kRunBusyMs);
     return true;
   }
 
-  // Copies the open database to `<path>.bak` through a temporary file, so a crash during
-  // the copy never leaves a half backup in its place.
-  void RotateBackup() {
-    std::string backup = path + ".bak";
-    std::string temp = backup + ".tmp";
-    std::error_code ec;
-    fs::remove(temp, ec);
-    sqlite3* dest = nullptr;
-    int rc =
-        sqlite3_open_v2(temp.c_str(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc == SQLITE_OK) {
-      sqlite3_backup* b = sqlite3_backup_init(dest, "main", db, "main");
-      if (b) {
-        rc = sqlite3_backup_step(b, -1);
-        sqlite3_backup_finish(b);
-        rc = rc == SQLITE_DONE ? SQLITE_OK : rc;
-      } else {
-        rc = sqlite3_errcode(dest);
-      }
+  // Reads `source` (the save, or a backup) as it is, for a run that cannot write yet.
+  bool OpenReadOnly(const std::string& source, std::string& reason) {
+    Close();
+    SqliteFile::Options options;
+    options.readOnly = true;
+    options.busyMs = 200;
+    Status status;
+    file = SqliteFile::Open(source, options, status, reason);
+    if (!file) return false;
+    if (!Prepare(reason)) {
+      Close();
+      return false;
     }
-    std::string message = dest ? sqlite3_errmsg(dest) : sqlite3_errstr(rc);
-    sqlite3_close_v2(dest);
-    if (rc == SQLITE_OK) fs::rename(temp, backup, ec);
-    if (rc != SQLITE_OK || ec) {
-      Log::Warn("prefs: cannot write the backup {}: {}", backup,
-                rc != SQLITE_OK ? message : ec.message());
-      fs::remove(temp, ec);
-    }
+    fileIsSave = source == path;
+    file->SetBusyTimeout(kRunBusyMs);
+    return true;
   }
 
-  void OpenInMemory() {
-    Close();
-    inMemory = true;
-    std::string error;
-    if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-            SQLITE_OK ||
-        !Exec(db, kCreateTable, error) || !Prepare(error)) {
-      // Without even memory there is nothing to store into; every call becomes a no-op.
-      Log::Error("prefs: cannot keep preferences even in memory: {}", error);
-      Close();
+  // The save is there but cannot be written now: read it as it is.
+  void StartReadOnly(const std::string& why) {
+    std::string reason;
+    failing = true;
+    if (OpenReadOnly(path, reason)) {
+      Log::Error(
+          "prefs: cannot write {} now ({}); it is read as it is, and changes wait in memory "
+          "until it can be written",
+          path, why);
+      return;
     }
+    allowWrites = false;
+    Log::Error("prefs: cannot read {} ({}); it is left as it is and nothing is saved in this run",
+               path, reason.empty() ? why : reason);
+  }
+
+  // A backup stands in for the damaged save until the save can be replaced.
+  void StandIn(const std::string& backup) {
+    needsRecovery = true;
+    failing = true;
+    std::string reason;
+    if (OpenReadOnly(backup, reason)) {
+      Log::Error("prefs: reading the backup {} for now; the save is replaced when it can be",
+                 backup);
+      return;
+    }
+    Log::Error("prefs: cannot read the backup {} either ({})", backup, reason);
+  }
+
+  // Replaces the save (damaged, or missing beside a backup) with the newest sound backup:
+  // the backup is copied and synced under a temporary name, the damaged save moved aside,
+  // the copy renamed into place. A kill at any instant leaves the damaged save with the
+  // backups, or no save with the backups, or the restored save; a failure moves nothing.
+  bool Restore() {
+    std::error_code ec;
+    bool unreadable = false;
+    for (const std::string& backup : Backups()) {
+      if (!SafeFile::Exists(backup)) continue;
+      std::string reason;
+      Status st = SqliteFile::Verify(backup, SqliteFile::Check::Full, SchemaCheck(true), reason);
+      if (st == Status::Damaged) {
+        std::string error, moved = SafeFile::MoveAside(backup, error);
+        Log::Error("prefs: the backup {} is damaged too ({}){}", backup, reason,
+                   moved.empty() ? "" : "; moved aside as " + moved);
+        continue;
+      }
+      if (st == Status::Unavailable) {
+        Log::Error("prefs: cannot read the backup {} now ({})", backup, reason);
+        unreadable = true;
+        continue;
+      }
+      std::string error;
+      if (!SafeFile::CopyDurably(backup, Restoring(), error)) {
+        Log::Error("prefs: cannot restore {}: {}; the save and its backups are left as they are",
+                   backup, error);
+        StandIn(backup);
+        return false;
+      }
+      if (!MoveSaveAside() || !SafeFile::RenameDurably(Restoring(), path, error)) {
+        if (!error.empty()) Log::Error("prefs: cannot restore {}: {}", backup, error);
+        fs::remove(Restoring(), ec);
+        StandIn(backup);
+        return false;
+      }
+      Status opened;
+      if (!OpenSave(kStartBusyMs, opened, reason)) {
+        Log::Error("prefs: cannot open the restored {} ({})", path, reason);
+        StandIn(backup);
+        return false;
+      }
+      needsRecovery = false;
+      Log::Warn("prefs: restored the last good backup {}", backup);
+      return true;
+    }
+    if (unreadable) {
+      // Never start afresh over backups that may be good.
+      needsRecovery = true;
+      failing = true;
+      Close();
+      Log::Error("prefs: nothing is saved until a backup of {} can be read", path);
+      return false;
+    }
+    needsRecovery = false;
+    if (!MoveSaveAside()) {
+      allowWrites = false;
+      return false;
+    }
+    Status opened;
+    std::string reason;
+    if (!OpenSave(kStartBusyMs, opened, reason)) {
+      failing = true;
+      Log::Error("prefs: cannot create {} ({}); changes wait in memory", path, reason);
+      return false;
+    }
+    Log::Warn("prefs: started a fresh preferences file {}", path);
+    return true;
+  }
+
+  // Moves a damaged save out of the way (true when there is none left in the way).
+  bool MoveSaveAside() {
+    Close();
+    if (!SafeFile::Exists(path)) return true;
+    std::string error, moved = SafeFile::MoveAside(path, error);
+    if (moved.empty()) {
+      Log::Error("prefs: cannot move {} aside: {}; it is left as it is", path, error);
+      return false;
+    }
+    Log::Error("prefs: {} is damaged; moved aside as {}", path, moved);
+    return true;
+  }
+
+  // Two generations, refreshed only from the verified save: the new copy is written and
+  // checked under its own name first; the old backup becomes the older generation only if
+  // it is sound itself.
+  void RefreshBackup() {
+    std::string error;
+    if (!file->BackupTo(NewBackup(), error)) {
+      Log::Warn("prefs: cannot refresh the backup {}: {}", Backup(), error);
+      return;
+    }
+    if (SafeFile::Exists(Backup())) {
+      std::string reason;
+      if (SqliteFile::Verify(Backup(), SqliteFile::Check::Full, SchemaCheck(true), reason) ==
+              Status::Ok &&
+          !SafeFile::RenameDurably(Backup(), OldBackup(), error))
+        Log::Warn("prefs: cannot keep the older backup: {}", error);
+    }
+    if (!SafeFile::RenameDurably(NewBackup(), Backup(), error))
+      Log::Warn("prefs: cannot refresh the backup {}: {}", Backup(), error);
   }
 
   void Open() {
     std::error_code ec;
     fs::create_directories(dir, ec);
     if (ec) Log::Error("prefs: cannot create {}: {}", dir, ec.message());
+    // Half-made copies of a killed run; the files they were copied from are still there.
+    for (const std::string& leftover :
+         {Restoring(), Restoring() + ".tmp", NewBackup() + ".tmp", Backup() + ".tmp"})
+      fs::remove(leftover, ec);
 
-    const std::string backup = path + ".bak";
+    if (!SafeFile::Exists(path) && AnyBackup()) {
+      recovered = true;
+      Log::Error("prefs: {} is missing beside its backup; restoring it", path);
+      Restore();
+      return;
+    }
+    Status status;
     std::string reason;
-    OpenResult result = TryOpen(path, Exists(backup), reason);
-    if (result == OpenResult::Ok) {
-      RotateBackup();
+    if (OpenSave(kStartBusyMs, status, reason)) {
+      RefreshBackup();
       return;
     }
-    if (result == OpenResult::Unavailable) {
-      Log::Error("prefs: {} cannot be used now ({}); preferences live in memory for this run", path,
-                 reason);
-      OpenInMemory();
-      return;
-    }
-
-    if (!Exists(path)) {
-      // Nothing there to recover: the folder itself is out of reach.
-      Log::Error("prefs: cannot create {} ({}); preferences live in memory for this run", path,
-                 reason);
-      OpenInMemory();
+    if (status == Status::Unavailable) {
+      if (!SafeFile::Exists(path)) {
+        failing = true;
+        Log::Error("prefs: cannot create {} ({}); changes wait in memory", path, reason);
+        return;
+      }
+      StartReadOnly(reason);
       return;
     }
     recovered = true;
-    std::string moved = MoveAside(path);
-    if (moved.empty()) {
-      Log::Error("prefs: {} is damaged ({}); preferences live in memory for this run", path,
-                 reason);
-      OpenInMemory();
-      return;
-    }
-    Log::Error("prefs: {} is damaged ({}); moved aside as {}", path, reason, moved);
+    Log::Error("prefs: {} is damaged ({})", path, reason);
+    Restore();
+  }
 
-    if (Exists(backup)) {
-      if (RestoreBackup(backup)) {
-        result = TryOpen(path, true, reason);
-        if (result == OpenResult::Ok) {
-          Log::Warn("prefs: restored the last good backup {}", backup);
-          return;
-        }
-        std::string badCopy = MoveAside(path);
-        Log::Error("prefs: the backup {} is damaged too ({})", backup, reason);
-        if (badCopy.empty()) {
-          OpenInMemory();
-          return;
-        }
+  // ---- reads: the open batch, then what waits, then the file
+
+  std::optional<Value> ReadFile(std::string_view key) {
+    if (!get) return std::nullopt;
+    BindText(get, 1, key);
+    std::optional<Value> out;
+    int rc = sqlite3_step(get);
+    if (rc == SQLITE_ROW) {
+      const unsigned char* k = sqlite3_column_text(get, 0);
+      std::string_view kind = k ? reinterpret_cast<const char*>(k) : "";
+      int type = sqlite3_column_type(get, 1);
+      Value v;
+      if (kind == "int" && type == SQLITE_INTEGER) {
+        v.kind = Value::Kind::Int;
+        v.i = sqlite3_column_int64(get, 1);
+        out = v;
+      } else if (kind == "float" && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
+        v.kind = Value::Kind::Float;
+        v.f = sqlite3_column_double(get, 1);
+        out = v;
+      } else if (kind == "string" && type == SQLITE_TEXT) {
+        v.kind = Value::Kind::String;
+        v.s.assign(reinterpret_cast<const char*>(sqlite3_column_text(get, 1)),
+                   static_cast<std::size_t>(sqlite3_column_bytes(get, 1)));
+        out = v;
+      } else {
+        // Stored under another kind: reads as missing, yet the key exists.
+        v.kind = Value::Kind::Other;
+        out = v;
       }
-      // A damaged backup would otherwise fail every later recovery the same way.
-      MoveAside(backup);
+    } else if (rc != SQLITE_DONE) {
+      RuntimeError("read \"" + std::string(key) + "\"", sqlite3_errmsg(file->handle()));
     }
+    sqlite3_reset(get);
+    sqlite3_clear_bindings(get);
+    return out;
+  }
 
-    result = TryOpen(path, false, reason);
-    if (result == OpenResult::Ok) {
-      Log::Warn("prefs: started a fresh preferences file {}", path);
+  std::optional<Value> Find(std::string_view key) {
+    if (batchDepth > 0) {
+      if (auto it = batch.find(key); it != batch.end()) return it->second;
+      if (batchClear) return std::nullopt;
+    }
+    if (auto it = pending.find(key); it != pending.end()) return it->second;
+    if (pendingClear) return std::nullopt;
+    return ReadFile(key);
+  }
+
+  // ---- writes
+
+  bool Step(sqlite3_stmt* stmt, std::string& error) {
+    int rc = sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    if (rc == SQLITE_DONE) return true;
+    error = sqlite3_errmsg(file->handle());
+    return false;
+  }
+
+  // One committed transaction, or nothing.
+  bool WriteChanges(bool clear, const Changes& changes, std::string& error) {
+    if (!allowWrites) {
+      error = "the save could not be read in this run";
+      return false;
+    }
+    if (!Writable()) {
+      error = needsRecovery ? "the damaged save is not replaced yet" : "the save is read-only now";
+      return false;
+    }
+    if (!file->Exec("BEGIN IMMEDIATE", error)) return false;
+    bool ok = !clear || Step(delAll, error);
+    for (auto it = changes.begin(); ok && it != changes.end(); ++it) {
+      const auto& [key, change] = *it;
+      if (!change) {
+        BindText(del, 1, key);
+        ok = Step(del, error);
+        continue;
+      }
+      BindText(set, 1, key);
+      sqlite3_bind_text(set, 2, KindName(change->kind), -1, SQLITE_STATIC);
+      switch (change->kind) {
+        case Value::Kind::Int:
+          sqlite3_bind_int64(set, 3, change->i);
+          break;
+        case Value::Kind::Float:
+          sqlite3_bind_double(set, 3, change->f);
+          break;
+        case Value::Kind::String:
+        case Value::Kind::Other:
+          BindText(set, 3, change->s);
+          break;
+      }
+      ok = Step(set, error);
+    }
+    if (ok && file->Exec("COMMIT", error)) return true;
+    std::string ignored;
+    if (!sqlite3_get_autocommit(file->handle())) file->Exec("ROLLBACK", ignored);
+    return false;
+  }
+
+  bool FlushPending() {
+    if (pending.empty() && !pendingClear) {
+      failing = false;
+      return true;
+    }
+    std::string error;
+    if (!WriteChanges(pendingClear, pending, error)) {
+      if (!failing) RuntimeError("save", error + "; the changes wait in memory");
+      failing = true;
+      return false;
+    }
+    if (failing) Log::Info("prefs: {}: the waiting changes are saved", path);
+    pending.clear();
+    pendingClear = false;
+    failing = false;
+    return true;
+  }
+
+  void Put(std::string_view key, Change change) {
+    if (batchDepth > 0) {
+      batch.insert_or_assign(std::string(key), std::move(change));
       return;
     }
-    Log::Error("prefs: cannot create {} ({}); preferences live in memory for this run", path,
-               reason);
-    OpenInMemory();
+    pending.insert_or_assign(std::string(key), std::move(change));
+    // After a failure the disk is not waited on again for every set: Retry writes them.
+    if (!failing) FlushPending();
   }
 
-  // Binds the key and runs `stmt`, calling `row` for a returned row. False on an error.
-  template <typename F>
-  bool Query(sqlite3_stmt* stmt, std::string_view key, const char* what, F&& row) {
-    if (!stmt) return false;
-    BindText(stmt, 1, key);
-    int rc = sqlite3_step(stmt);
-    bool ok = rc == SQLITE_ROW || rc == SQLITE_DONE;
-    if (rc == SQLITE_ROW) row(stmt);
-    if (!ok) RuntimeError(what, key, rc);
-    sqlite3_reset(stmt);
-    sqlite3_clear_bindings(stmt);
-    return ok;
-  }
-
-  // One committed transaction: the statement runs in autocommit mode, so it is durable
-  // (WAL, synchronous=FULL) when sqlite3_step returns.
-  template <typename Bind>
-  void Write(sqlite3_stmt* stmt, std::string_view key, const char* what, Bind&& bind) {
-    if (!stmt) return;
-    if (sqlite3_bind_parameter_count(stmt) > 0) BindText(stmt, 1, key);
-    bind(stmt);
-    int rc = sqlite3_step(stmt);
-    if (rc != SQLITE_DONE) RuntimeError(what, key, rc);
-    sqlite3_reset(stmt);
-    sqlite3_clear_bindings(stmt);
-  }
-
-  template <typename Read>
-  void Get(std::string_view key, std::string_view kind, Read&& read) {
-    Query(get, key, "read", [&](sqlite3_stmt* s) {
-      const unsigned char* k = sqlite3_column_text(s, 0);
-      if (k && kind == reinterpret_cast<const char*>(k)) read(s);
-    });
-  }
-
-  void Set(std::string_view key, const char* kind, auto&& bindValue) {
-    Write(set, key, "save", [&](sqlite3_stmt* s) {
-      sqlite3_bind_text(s, 2, kind, -1, SQLITE_STATIC);
-      bindValue(s);
-    });
+  void Retry() {
+    if (!allowWrites || batchDepth > 0) return;
+    if (needsRecovery) {
+      if (!Restore()) return;
+    } else if (!Writable()) {
+      Status status;
+      std::string reason;
+      if (!OpenSave(kRunBusyMs, status, reason)) {
+        // Keep reading what was read before.
+        if (!SafeFile::Exists(path) || !OpenReadOnly(path, reason)) Close();
+        return;
+      }
+    }
+    FlushPending();
   }
 };
 
@@ -485,37 +595,31 @@ Prefs::~Prefs() = default;
 
 bool Prefs::HasKey(std::string_view key) const {
   std::lock_guard lock(impl_->mutex);
-  bool found = false;
-  impl_->Query(impl_->has, key, "read", [&](sqlite3_stmt*) { found = true; });
-  return found;
+  return impl_->Find(key).has_value();
 }
 
 int Prefs::GetInt(std::string_view key, int defaultValue) const {
   std::lock_guard lock(impl_->mutex);
-  int value = defaultValue;
-  impl_->Get(key, "int", [&](sqlite3_stmt* s) {
-    if (sqlite3_column_type(s, 1) != SQLITE_INTEGER) return;
-    sqlite3_int64 v = sqlite3_column_int64(s, 1);
-    if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
-      value = static_cast<int>(v);
-  });
-  return value;
+  std::optional<Value> v = impl_->Find(key);
+  if (!v || v->kind != Value::Kind::Int) return defaultValue;
+  if (v->i < std::numeric_limits<int>::min() || v->i > std::numeric_limits<int>::max())
+    return defaultValue;
+  return static_cast<int>(v->i);
 }
 
 void Prefs::SetInt(std::string_view key, int value) {
   std::lock_guard lock(impl_->mutex);
-  impl_->Set(key, "int", [&](sqlite3_stmt* s) { sqlite3_bind_int64(s, 3, value); });
+  Value v;
+  v.kind = Value::Kind::Int;
+  v.i = value;
+  impl_->Put(key, std::move(v));
 }
 
 float Prefs::GetFloat(std::string_view key, float defaultValue) const {
   std::lock_guard lock(impl_->mutex);
-  float value = defaultValue;
-  impl_->Get(key, "float", [&](sqlite3_stmt* s) {
-    int type = sqlite3_column_type(s, 1);
-    if (type == SQLITE_FLOAT || type == SQLITE_INTEGER)
-      value = static_cast<float>(sqlite3_column_double(s, 1));
-  });
-  return value;
+  std::optional<Value> v = impl_->Find(key);
+  if (!v || v->kind != Value::Kind::Float) return defaultValue;
+  return static_cast<float>(v->f);
 }
 
 void Prefs::SetFloat(std::string_view key, float value) {
@@ -525,69 +629,101 @@ void Prefs::SetFloat(std::string_view key, float value) {
     return;
   }
   std::lock_guard lock(impl_->mutex);
+  Value v;
+  v.kind = Value::Kind::Float;
   // float -> double is exact, and so is the way back.
-  impl_->Set(key, "float",
-             [&](sqlite3_stmt* s) { sqlite3_bind_double(s, 3, static_cast<double>(value)); });
+  v.f = static_cast<double>(value);
+  impl_->Put(key, std::move(v));
 }
 
 std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) const {
   std::lock_guard lock(impl_->mutex);
-  std::string value(defaultValue);
-  impl_->Get(key, "string", [&](sqlite3_stmt* s) {
-    if (sqlite3_column_type(s, 1) != SQLITE_TEXT) return;
-    const unsigned char* text = sqlite3_column_text(s, 1);
-    value.assign(reinterpret_cast<const char*>(text),
-                 static_cast<std::size_t>(sqlite3_column_bytes(s, 1)));
-  });
-  return value;
+  std::optional<Value> v = impl_->Find(key);
+  if (!v || v->kind != Value::Kind::String) return std::string(defaultValue);
+  return v->s;
 }
 
 void Prefs::SetString(std::string_view key, std::string_view value) {
   std::lock_guard lock(impl_->mutex);
-  impl_->Set(key, "string", [&](sqlite3_stmt* s) { BindText(s, 3, value); });
+  Value v;
+  v.kind = Value::Kind::String;
+  v.s = std::string(value);
+  impl_->Put(key, std::move(v));
 }
 
 void Prefs::DeleteKey(std::string_view key) {
   std::lock_guard lock(impl_->mutex);
-  impl_->Write(impl_->del, key, "delete", [](sqlite3_stmt*) {});
+  impl_->Put(key, std::nullopt);
 }
 
 void Prefs::DeleteAll() {
   std::lock_guard lock(impl_->mutex);
-  impl_->Write(impl_->delAll, {}, "delete all", [](sqlite3_stmt*) {});
+  if (impl_->batchDepth > 0) {
+    impl_->batch.clear();
+    impl_->batchClear = true;
+    return;
+  }
+  impl_->pending.clear();
+  impl_->pendingClear = true;
+  if (!impl_->failing) impl_->FlushPending();
 }
 
 void Prefs::Flush() {
   std::lock_guard lock(impl_->mutex);
-  if (!impl_->db || impl_->inMemory) return;
+  if (impl_->batchDepth == 0) impl_->FlushPending();
+  if (!impl_->Writable()) return;
   std::string error;
-  if (!Exec(impl_->db, "PRAGMA wal_checkpoint(TRUNCATE)", error))
+  if (!impl_->file->Exec("PRAGMA wal_checkpoint(TRUNCATE)", error))
     Log::Warn("prefs: {}: checkpoint failed: {}", impl_->path, error);
 }
 
 void Prefs::BeginBatch() {
   std::lock_guard lock(impl_->mutex);
-  if (impl_->batchDepth++ > 0 || !impl_->db) return;
-  std::string error;
-  impl_->batchOpen = Exec(impl_->db, "BEGIN IMMEDIATE", error);
-  if (!impl_->batchOpen) impl_->RuntimeError("begin a batch", "", sqlite3_errcode(impl_->db));
+  ++impl_->batchDepth;
 }
 
 bool Prefs::EndBatch() {
   std::lock_guard lock(impl_->mutex);
-  if (impl_->batchDepth == 0) {
+  Impl& d = *impl_;
+  if (d.batchDepth == 0) {
     Log::Error("prefs: EndBatch without BeginBatch");
     return false;
   }
-  if (--impl_->batchDepth > 0) return true;
-  // No transaction could be opened (logged): the sets went in one by one.
-  if (!impl_->batchOpen) return true;
-  impl_->batchOpen = false;
+  if (--d.batchDepth > 0) return true;
+  // What waits from before goes first, in the same transaction; a clear inside the batch
+  // supersedes it.
+  bool clear = d.batchClear || d.pendingClear;
+  Changes all;
+  if (!d.batchClear) all = d.pending;
+  for (auto& [key, change] : d.batch) all.insert_or_assign(key, change);
   std::string error;
-  if (Exec(impl_->db, "COMMIT", error)) return true;
-  impl_->RuntimeError("commit a batch", "", sqlite3_errcode(impl_->db));
-  if (!sqlite3_get_autocommit(impl_->db)) Exec(impl_->db, "ROLLBACK", error);
-  return false;
+  bool ok = d.WriteChanges(clear, all, error);
+  if (ok) {
+    d.pending.clear();
+    d.pendingClear = false;
+    d.failing = false;
+  } else {
+    d.RuntimeError("save a batch", error + "; none of it is kept");
+    d.failing = true;
+  }
+  d.batch.clear();
+  d.batchClear = false;
+  return ok;
+}
+
+void Prefs::Retry() {
+  std::lock_guard lock(impl_->mutex);
+  impl_->Retry();
+}
+
+bool Prefs::saved() const {
+  std::lock_guard lock(impl_->mutex);
+  return impl_->Writable() && impl_->pending.empty() && !impl_->pendingClear;
+}
+
+bool Prefs::writable() const {
+  std::lock_guard lock(impl_->mutex);
+  return impl_->allowWrites;
 }
 
 const std::string& Prefs::path() const {

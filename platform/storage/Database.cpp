@@ -2,28 +2,20 @@
 
 #include <sqlite3.h>
 
-#include <ctime>
 #include <filesystem>
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/sqlite/SafeFile.h"
+#include "engine/sqlite/SqliteFile.h"
 
 namespace platform {
 namespace {
 
-namespace fs = std::filesystem;
+using engine::SqliteFile;
 
 // Run-time failures are logged, but only this many per file.
 constexpr int kMaxReported = 20;
-
-std::string Timestamp() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char buf[32];
-  std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &local);
-  return buf;
-}
 
 bool ExecRaw(sqlite3* db, std::string_view sql, std::string& error) {
   std::string text(sql);
@@ -35,71 +27,22 @@ bool ExecRaw(sqlite3* db, std::string_view sql, std::string& error) {
   return false;
 }
 
-// Opens and sets up one file; null with `error` (and `damaged` when the file itself is bad).
-sqlite3* TryOpen(const std::string& path, std::string_view schema, std::string& error,
-                 bool& damaged) {
-  damaged = false;
-  sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  if (rc != SQLITE_OK) {
-    error = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-    int primary = rc & 0xff;
-    damaged = primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
-    sqlite3_close_v2(db);
-    return nullptr;
-  }
-  sqlite3_extended_result_codes(db, 1);
-  sqlite3_busy_timeout(db, 2000);
-  sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-  sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-
-  auto fail = [&](bool bad) {
-    error = sqlite3_errmsg(db);
-    int primary = sqlite3_errcode(db) & 0xff;
-    damaged = bad || primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
-    sqlite3_close_v2(db);
-    return nullptr;
-  };
-  sqlite3_stmt* check = nullptr;
-  if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK)
-    return fail(false);
-  std::string result;
-  while (sqlite3_step(check) == SQLITE_ROW) {
-    const unsigned char* t = sqlite3_column_text(check, 0);
-    if (result.empty() && t) result = reinterpret_cast<const char*>(t);
-  }
-  sqlite3_finalize(check);
-  if (result != "ok") {
-    error = "integrity check failed: " + result;
-    damaged = true;
-    sqlite3_close_v2(db);
-    return nullptr;
-  }
-  std::string ignored;
-  ExecRaw(db, "PRAGMA journal_mode=WAL", ignored);
-  if (!ExecRaw(db, "PRAGMA synchronous=FULL", error) || !ExecRaw(db, schema, error)) {
+// Opens and sets up one file; null with `status` and `error`.
+std::unique_ptr<SqliteFile> TryOpen(const std::string& path, std::string_view schema,
+                                    SqliteFile::Status& status, std::string& error) {
+  SqliteFile::Options options;
+  options.busyMs = 200;
+  std::unique_ptr<SqliteFile> file = SqliteFile::Open(path, options, status, error);
+  if (!file) return nullptr;
+  if (!ExecRaw(file->handle(), schema, error)) {
     // A file whose tables are not ours (a schema that cannot be set up) is as bad as a
-    // damaged one.
-    damaged = true;
-    sqlite3_close_v2(db);
+    // damaged one; a full disk or a lock is not.
+    int code = sqlite3_errcode(file->handle());
+    status =
+        (code & 0xff) == SQLITE_ERROR ? SqliteFile::Status::Damaged : SqliteFile::Classify(code);
     return nullptr;
   }
-  return db;
-}
-
-std::string MoveAside(const std::string& path) {
-  std::string target = path + ".broken-" + Timestamp();
-  std::error_code ec;
-  for (int n = 2; fs::exists(target, ec); ++n)
-    target = path + ".broken-" + Timestamp() + "-" + std::to_string(n);
-  fs::rename(path, target, ec);
-  if (ec) return {};
-  for (const char* suffix : {"-wal", "-shm", "-journal"}) {
-    if (!fs::exists(path + suffix, ec)) continue;
-    fs::rename(path + suffix, target + suffix, ec);
-    if (ec) fs::remove(path + suffix, ec);
-  }
-  return target;
+  return file;
 }
 
 }  // namespace
@@ -107,24 +50,29 @@ std::string MoveAside(const std::string& path) {
 std::unique_ptr<Database> Database::Open(const std::string& path, std::string_view schema,
                                          std::string& error) {
   std::error_code ec;
-  fs::path parent = fs::path(path).parent_path();
-  if (!parent.empty()) fs::create_directories(parent, ec);
-  bool damaged = false;
-  sqlite3* db = TryOpen(path, schema, error, damaged);
-  if (!db && damaged) {
-    std::string moved = MoveAside(path);
-    if (moved.empty()) return nullptr;
+  std::filesystem::path parent = std::filesystem::path(path).parent_path();
+  if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+  SqliteFile::Status status;
+  std::unique_ptr<SqliteFile> file = TryOpen(path, schema, status, error);
+  if (!file && status == SqliteFile::Status::Damaged && engine::SafeFile::Exists(path)) {
+    std::string why;
+    std::string moved = engine::SafeFile::MoveAside(path, why);
+    if (moved.empty()) {
+      error += "; cannot move it aside: " + why;
+      return nullptr;
+    }
     engine::Log::Error("{} is damaged ({}); moved aside as {} and started afresh", path, error,
                        moved);
-    db = TryOpen(path, schema, error, damaged);
+    file = TryOpen(path, schema, status, error);
   }
-  if (!db) return nullptr;
-  return std::unique_ptr<Database>(new Database(db, path));
+  if (!file) return nullptr;
+  return std::unique_ptr<Database>(new Database(std::move(file), path));
 }
 
-Database::~Database() {
-  sqlite3_close_v2(db_);
-}
+Database::Database(std::unique_ptr<engine::SqliteFile> file, std::string path)
+    : file_(std::move(file)), db_(file_->handle()), path_(std::move(path)) {}
+
+Database::~Database() = default;
 
 void Database::Report(std::string_view what) {
   if (++reported_ > kMaxReported) return;

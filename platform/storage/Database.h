@@ -8,12 +8,16 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
+namespace engine {
+class SqliteFile;
+}
+
 namespace platform {
 
-// One SQLite file of a desktop service (the purchase journal, the local game services).
-// WAL journal and synchronous=FULL: a statement that returned is on disk. The file is
-// outside input: its schema may not run functions, and every value is bound, never spliced
-// into SQL. Main thread only.
+// One SQLite file of a desktop service (the purchase journal, the local game services), on
+// the game's one crash-safe wrapper (engine::SqliteFile): WAL journal and synchronous=FULL,
+// so a statement that returned is on disk. The file is outside input: its schema may not run
+// functions, and every value is bound, never spliced into SQL. Main thread only.
 class Database {
  public:
   // A prepared statement; parameters are numbered from 1, columns from 0.
@@ -43,10 +47,11 @@ class Database {
     Database* db_ = nullptr;
   };
 
-  // Opens (creating) `path` and runs `schema` (CREATE ... IF NOT EXISTS statements). A file
-  // that fails its integrity check or whose schema cannot be set up is moved aside as
-  // `<path>.broken-<stamp>` and a fresh one is made; the log says so. Null, with `error`
-  // set, when no file can be used at all.
+  // Opens (creating) `path` and runs `schema` (CREATE ... IF NOT EXISTS statements). A
+  // damaged file (bad bytes, or tables that are not ours) is moved aside as
+  // `<path>.broken-<stamp>` and a fresh one is made; the log says so. A file that is only out
+  // of reach (a full disk, an I/O error, a lock, a permission) is never moved: null, with
+  // `error` set, as when no file can be used at all.
   static std::unique_ptr<Database> Open(const std::string& path, std::string_view schema,
                                         std::string& error);
   ~Database();
@@ -63,8 +68,9 @@ class Database {
   void Rollback();
 
  private:
-  Database(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
+  Database(std::unique_ptr<engine::SqliteFile> file, std::string path);
   void Report(std::string_view what);
+  std::unique_ptr<engine::SqliteFile> file_;
   sqlite3* db_;
   std::string path_;
   int reported_ = 0;

@@ -123,7 +123,11 @@ TEST_P(PrefsRecovery, MovesAsideRestoresAndKeepsWorking) {
   TempDir dir;
   TwoSessions(dir);
   ASSERT_TRUE(fs::exists(dir.File("prefs.db.bak")));
-  if (!damage.keepBackup) fs::remove(dir.File("prefs.db.bak"));
+  ASSERT_TRUE(fs::exists(dir.File("prefs.db.bak2")));
+  if (!damage.keepBackup) {
+    fs::remove(dir.File("prefs.db.bak"));
+    fs::remove(dir.File("prefs.db.bak2"));
+  }
   damage.apply(dir);
   const std::string damagedBytes = TempDir::Read(dir.File("prefs.db"));
   const bool hadLog = fs::exists(dir.File("prefs.db-wal"));
@@ -166,19 +170,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, PrefsRecovery, testing::ValuesIn(kDamages),
                            return std::string(info.param.name);
                          });
 
-TEST(PrefsRecoveryEdge, DamagedBackupGivesAFreshFile) {
+TEST(PrefsRecoveryEdge, DamagedBackupsGiveAFreshFile) {
   TempDir dir;
   TwoSessions(dir);
   TempDir::Write(dir.File("prefs.db"), Garbage());
   TempDir::Write(dir.File("prefs.db.bak"), Garbage());
+  TempDir::Write(dir.File("prefs.db.bak2"), Garbage());
   {
     Prefs prefs(dir.path());
     EXPECT_TRUE(prefs.recovered());
     EXPECT_FALSE(prefs.HasKey("a"));
     prefs.SetInt("b", 2);
   }
-  // The bad backup is moved aside too, and the next clean start makes a good one.
+  // The bad backups are moved aside too, and the next clean start makes a good one.
   EXPECT_EQ(dir.Matching("prefs.db.bak.broken-").size(), 1u);
+  EXPECT_EQ(dir.Matching("prefs.db.bak2.broken-").size(), 1u);
   Prefs reopened(dir.path());
   EXPECT_FALSE(reopened.recovered());
   EXPECT_EQ(reopened.GetInt("b"), 2);
