@@ -17,6 +17,7 @@ namespace {
 
 constexpr const char* kFullscreenPref = "render.fullscreen";
 constexpr const char* kRenderScalePref = "render.scale";
+constexpr const char* kQualityPref = "render.quality";
 
 // Asks for the screenshot during frame N (1-based), so the PNG shows that frame.
 class ScreenshotAtFrame : public engine::System {
@@ -56,6 +57,10 @@ class RenderModule : public AppModule {
     cli.add_option("--render-scale", renderScale_,
                    "Draw 3D at this fraction of the window size (0.25..1)")
         ->check(CLI::Range(0.25f, 1.f));
+    cli.add_option("--quality", quality_,
+                   "Graphics quality, remembered: high, or low for weak machines (no shadows, "
+                   "bloom or most particles, half the render scale)")
+        ->check(CLI::IsMember({"low", "high"}));
     cli.add_flag("--fullscreen,!--windowed", fullscreen_, "Start fullscreen (F11 toggles)");
     cli.add_flag("--no-vsync", noVsync_, "Do not wait for the display's refresh");
     cli.add_flag("--debug-draw", debugDraw_, "Show debug lines (F3 toggles)");
@@ -73,6 +78,11 @@ class RenderModule : public AppModule {
     options.renderScale = renderScale_ > 0.f ? renderScale_
                           : prefs            ? prefs->GetFloat(kRenderScalePref, 1.f)
                                              : 1.f;
+    if (!quality_.empty() && prefs) prefs->SetString(kQualityPref, quality_);
+    const std::string quality = !quality_.empty() ? quality_
+                                : prefs           ? prefs->GetString(kQualityPref, "high")
+                                                  : "high";
+    options.quality = quality == "low" ? engine::RenderQuality::Low : engine::RenderQuality::High;
     if (!context.headless) {
       engine::WindowOptions wo;
       wo.fullscreen =
@@ -139,6 +149,7 @@ class RenderModule : public AppModule {
   }
 
   std::string screenshot_;
+  std::string quality_;
   bool stats_ = false;
   float renderScale_ = 0.f;
   std::optional<bool> fullscreen_;

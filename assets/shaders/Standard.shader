@@ -1,6 +1,6 @@
 // Lit surface: one directional light, hemisphere ambient, a Blinn-Phong highlight, a
 // reflection from "_ReflectionMap" (car windows), paint and glow from "_EmissionColor",
-// linear distance fog.
+// linear distance fog, and the sun's shadow (u_shadowParams.x: strength, 0 for none).
 // Surface colour = _MainTexture x vertex colour x a colour that is _DiffuseColor painted
 // over by _EmissionColor as far as its alpha says: car paint (alpha 1) is the body's colour
 // whatever _DiffuseColor holds; the default alpha 0 leaves _DiffuseColor. _Glow of the paint
@@ -25,6 +25,8 @@ uniform vec3 u_ambientSky;
 uniform vec3 u_ambientGround;
 uniform vec4 u_fogColor;  // rgb, a = 1 when fog is on
 uniform vec2 u_fogRange;  // start, end (metres)
+uniform mat4 u_shadowMatrix;
+uniform vec4 u_shadowParams;  // strength, texel size, depth bias, normal offset (m)
 
 #pragma pass Forward
 #ifdef VERTEX
@@ -59,6 +61,25 @@ in vec3 v_normal;
 in vec2 v_uv;
 in vec4 v_color;
 out vec4 o_color;
+uniform sampler2DShadow u_shadowMap;
+
+// 1 lit .. 0 in shadow: nine filtered taps, fading out towards the edge of the shadow box.
+float SunLight(vec3 worldPos, vec3 n, float ndl) {
+  if (u_shadowParams.x <= 0.0 || ndl <= 0.0) return 1.0;
+  vec4 sc = u_shadowMatrix * vec4(worldPos + n * u_shadowParams.w, 1.0);
+  vec3 p = sc.xyz / sc.w;
+  vec2 edge = min(p.xy, 1.0 - p.xy);
+  float inside = clamp(min(edge.x, edge.y) * 12.0, 0.0, 1.0);
+  if (inside <= 0.0 || p.z >= 1.0) return 1.0;
+  float t = u_shadowParams.y * 1.25;
+  float z = p.z - u_shadowParams.z;
+  float lit = 0.0;
+  for (int y = -1; y <= 1; ++y)
+    for (int x = -1; x <= 1; ++x) lit += texture(u_shadowMap, vec3(p.xy + vec2(x, y) * t, z));
+  lit /= 9.0;
+  return 1.0 - u_shadowParams.x * inside * (1.0 - lit);
+}
+
 void main() {
   vec3 n = normalize(v_normal);
   vec3 toEye = u_cameraPos - v_worldPos;
@@ -71,11 +92,12 @@ void main() {
 
   vec3 l = -u_lightDir;
   float ndl = max(dot(n, l), 0.0);
+  float sun = SunLight(v_worldPos, n, ndl);
   vec3 ambient = mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5);
-  vec3 color = base * (ambient + u_lightColor * ndl);
+  vec3 color = base * (ambient + u_lightColor * (ndl * sun));
   vec3 h = normalize(l + v);
   float shininess = mix(8.0, 160.0, _Glossiness);
-  color += u_lightColor * (_Glossiness * pow(max(dot(n, h), 0.0), shininess) * step(0.0, ndl));
+  color += u_lightColor * (_Glossiness * pow(max(dot(n, h), 0.0), shininess) * step(0.0, ndl) * sun);
   color += base * paint * _Glow;
 
   float fresnel = 0.25 + 0.75 * pow(1.0 - max(dot(n, v), 0.0), 3.0);

@@ -27,6 +27,21 @@ struct RenderSettings {
   // Used when the scene has no enabled directional Light.
   glm::vec3 defaultLightDirection{-0.4f, -0.8f, 0.45f};
   glm::vec3 defaultLightColor{1.f, 0.96f, 0.88f};
+  // The sun disc drawn in the gradient sky where the light comes from, in the light's
+  // colour: its angular radius in degrees (0 hides it) and the strength of its halo.
+  float sunSize = 1.5f;
+  float sunHalo = 0.35f;
+  // Shadows of the brightest directional light, fitted around what the camera sees within
+  // shadowDistance metres; shadowStrength 0 leaves shadowed ground lit, 1 makes it ambient
+  // only. Dropped on low quality.
+  bool shadows = true;
+  float shadowDistance = 80.f;
+  float shadowStrength = 0.75f;
+  // Glow around pixels brighter than bloomThreshold (0..1): lamps, lights, nitro. Dropped
+  // on low quality.
+  bool bloom = false;
+  float bloomThreshold = 0.75f;
+  float bloomIntensity = 0.8f;
 };
 
 }  // namespace engine

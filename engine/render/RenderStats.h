@@ -7,7 +7,8 @@ namespace engine {
 // Figures of one rendered frame (the last one finished).
 struct RenderStats {
   std::uint64_t frame = 0;
-  int drawCalls = 0;
+  int drawCalls = 0;  // every draw, the shadow casters' included
+  int shadowDrawCalls = 0;
   std::int64_t triangles = 0;
   int visibleRenderers = 0;
   int culledRenderers = 0;

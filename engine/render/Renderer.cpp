@@ -28,12 +28,16 @@
 #include "engine/render/RenderAssets.h"
 #include "engine/render/Window.h"
 #include "engine/render/detail/Gl.h"
+#include "engine/render/detail/ShadowMap.h"
 
 namespace engine {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr float kBatchCellSize = 128.f;
+constexpr int kShadowMapSize = 2048;
+// Boxes thinner than this (ground, road, markings) receive shadows but cast none.
+constexpr float kMinCasterHeight = 0.03f;
 
 double Ms(Clock::duration d) {
   return std::chrono::duration<double, std::milli>(d).count();
@@ -128,6 +132,18 @@ bool ReadFloat(const nlohmann::json& obj, const char* key, float& out,
   return true;
 }
 
+bool ReadBool(const nlohmann::json& obj, const char* key, bool& out,
+              std::vector<std::string>& errors, const std::string& where) {
+  auto it = obj.find(key);
+  if (it == obj.end()) return false;
+  if (!it->is_boolean()) {
+    errors.push_back(fmt::format("{}: render.{} must be true or false", where, key));
+    return false;
+  }
+  out = it->get<bool>();
+  return true;
+}
+
 }  // namespace
 
 struct Renderer::Impl {
@@ -172,6 +188,7 @@ struct Renderer::Impl {
   bool frameStarted = false;
   std::uint64_t viewStamp = 0;
   int drawCalls = 0;
+  int shadowDrawCalls = 0;
   std::int64_t triangles = 0;
 
   std::shared_ptr<Shader> skyShader, lineShader;
@@ -183,12 +200,18 @@ struct Renderer::Impl {
   Connection debugKeyListener;
   glm::mat4 lastViewProj{1.f};
   bool haveLastView = false;
+  ShadowMap shadow;
+  bool shadowActive = false;  // the shadow map holds this view's casters
 
   explicit Impl(World& w) : world(w) {}
 
   glm::ivec2 ScreenSize() const { return window ? window->size() : options.headlessSize; }
+  float EffectiveScale() const {
+    return std::max(0.25f,
+                    options.renderScale * (options.quality == RenderQuality::Low ? 0.5f : 1.f));
+  }
   glm::ivec2 SceneSize() const {
-    glm::vec2 s = glm::vec2(ScreenSize()) * options.renderScale;
+    glm::vec2 s = glm::vec2(ScreenSize()) * EffectiveScale();
     return {std::max(1, static_cast<int>(std::lround(s.x))),
             std::max(1, static_cast<int>(std::lround(s.y)))};
   }
@@ -196,6 +219,7 @@ struct Renderer::Impl {
   void RebuildStaticBatches();
   void RenderFrame();
   void RenderCamera(Camera& cam, RenderTexture& target);
+  void RenderShadows(Camera& cam, const glm::vec3& camPos, const glm::vec3& camFwd);
   void DrawItemNow(const DrawItem& item, const glm::mat4& viewProj, const glm::vec3& camPos);
   void SetViewUniforms(Shader::Gpu::Program& p, const glm::mat4& viewProj, const glm::vec3& camPos);
   void DrawSky(const glm::mat4& viewProj);
@@ -255,12 +279,7 @@ Renderer::Renderer(World& world, std::shared_ptr<Window> window, RendererOptions
         ReadVec3(r, "fogColor", s.fogColor, errors, where);
         ReadFloat(r, "fogStart", s.fogStart, errors, where);
         ReadFloat(r, "fogEnd", s.fogEnd, errors, where);
-        if (auto f = r.find("fog"); f != r.end()) {
-          if (f->is_boolean())
-            s.fog = f->get<bool>();
-          else
-            errors.push_back(where + ": render.fog must be true or false");
-        }
+        ReadBool(r, "fog", s.fog, errors, where);
         if (s.fogEnd <= s.fogStart) {
           errors.push_back(fmt::format("{}: render.fogEnd {} must be past fogStart {}", where,
                                        s.fogEnd, s.fogStart));
@@ -271,6 +290,23 @@ Renderer::Renderer(World& world, std::shared_ptr<Window> window, RendererOptions
         ReadVec3(r, "skyBottom", s.skyBottom, errors, where);
         ReadVec3(r, "lightDirection", s.defaultLightDirection, errors, where);
         ReadVec3(r, "lightColor", s.defaultLightColor, errors, where);
+        ReadFloat(r, "sunSize", s.sunSize, errors, where);
+        ReadFloat(r, "sunHalo", s.sunHalo, errors, where);
+        ReadBool(r, "shadows", s.shadows, errors, where);
+        ReadFloat(r, "shadowDistance", s.shadowDistance, errors, where);
+        ReadFloat(r, "shadowStrength", s.shadowStrength, errors, where);
+        ReadBool(r, "bloom", s.bloom, errors, where);
+        ReadFloat(r, "bloomThreshold", s.bloomThreshold, errors, where);
+        ReadFloat(r, "bloomIntensity", s.bloomIntensity, errors, where);
+        if (s.shadowDistance < 5.f || s.shadowDistance > 500.f) {
+          errors.push_back(fmt::format("{}: render.shadowDistance {} must be 5 to 500 metres",
+                                       where, s.shadowDistance));
+          s.shadowDistance = std::clamp(s.shadowDistance, 5.f, 500.f);
+        }
+        s.sunSize = std::clamp(s.sunSize, 0.f, 20.f);
+        s.shadowStrength = std::clamp(s.shadowStrength, 0.f, 1.f);
+        s.bloomThreshold = std::clamp(s.bloomThreshold, 0.f, 1.f);
+        s.bloomIntensity = std::clamp(s.bloomIntensity, 0.f, 4.f);
         if (auto sb = r.find("skybox"); sb != r.end()) {
           if (!sb->is_string()) {
             errors.push_back(where + ": render.skybox must be a cube map name");
@@ -334,6 +370,15 @@ float Renderer::renderScale() const {
 }
 void Renderer::SetRenderScale(float scale) {
   impl_->options.renderScale = std::clamp(scale, 0.25f, 1.f);
+}
+RenderQuality Renderer::quality() const {
+  return impl_->options.quality;
+}
+void Renderer::SetQuality(RenderQuality quality) {
+  impl_->options.quality = quality;
+}
+float Renderer::particleShare() const {
+  return impl_->options.quality == RenderQuality::Low ? 0.3f : 1.f;
 }
 
 int Renderer::AddOverlay(int order, Overlay overlay) {
@@ -489,6 +534,7 @@ void Renderer::Render(World&) {
   if (!m.frameStarted) m.frameStart = start;
   m.frameStarted = false;
   m.drawCalls = 0;
+  m.shadowDrawCalls = 0;
   m.triangles = 0;
   m.stats.visibleRenderers = 0;
   m.stats.culledRenderers = 0;
@@ -509,6 +555,7 @@ void Renderer::Render(World&) {
   m.stats.updateMs = Ms(start - m.frameStart);
   m.stats.renderMs = Ms(end - start);
   m.stats.drawCalls = m.drawCalls;
+  m.stats.shadowDrawCalls = m.shadowDrawCalls;
   m.stats.triangles = m.triangles;
   if (m.window && !m.window->minimized()) {
     m.TakeScreenshots();
@@ -618,6 +665,60 @@ void Renderer::Impl::SetViewUniforms(Shader::Gpu::Program& p, const glm::mat4& v
     glm::mat4 inv = glm::inverse(viewProj);
     glUniformMatrix4fv(p.invViewProj, 1, GL_FALSE, &inv[0][0]);
   }
+  if (p.shadowMatrix >= 0)
+    glUniformMatrix4fv(p.shadowMatrix, 1, GL_FALSE, &shadow.textureMatrix()[0][0]);
+  if (p.shadowParams >= 0)
+    glUniform4f(p.shadowParams, shadowActive ? settings.shadowStrength : 0.f,
+                1.f / static_cast<float>(std::max(shadow.size(), 1)), shadow.depthBias(),
+                shadow.texelWorld() * 1.5f);
+}
+
+void Renderer::Impl::RenderShadows(Camera& cam, const glm::vec3& camPos, const glm::vec3& camFwd) {
+  shadowActive = false;
+  if (!settings.shadows || settings.shadowStrength <= 0.f ||
+      options.quality == RenderQuality::Low || !shadow.Ensure(kShadowMapSize))
+    return;
+  glm::vec3 ldir, lcol;
+  ApplyLight(ldir, lcol);
+  shadow.Fit(camPos, camFwd, ldir, settings.shadowDistance);
+  shadow.Begin();
+  const std::uint32_t mask = cam.cullingMask();
+  auto casts = [&](const Bounds& wb) {
+    return wb.extents.y * 2.f > kMinCasterHeight && shadow.Visible(wb);
+  };
+  // Blended surfaces (glass, light pools, decals) let the light through.
+  auto solid = [](const Material* mat) {
+    if (!mat || mat->transparent()) return false;
+    const Shader* sh = mat->shader().get();
+    return sh && sh->passCount() > 0 && sh->pass(0).blend == BlendMode::Off;
+  };
+  auto draw = [&](const Mesh& mesh, int sub, const glm::mat4& model) {
+    const MeshData::SubMesh range = mesh.data().subMesh(sub);
+    if (range.indexCount == 0) return;
+    shadow.Draw(mesh, range, model);
+    ++drawCalls;
+    ++shadowDrawCalls;
+    triangles += range.indexCount / 3;
+  };
+  for (const StaticBatch& b : batches) {
+    if (!((mask >> b.layer) & 1u) || !solid(b.material.get()) || !casts(b.mesh->bounds())) continue;
+    draw(*b.mesh, 0, glm::mat4(1.f));
+  }
+  for (MeshRenderer* r : renderers) {
+    if (r->batched_ || !r->visible_ || !((mask >> r->sceneObject().layer()) & 1u)) continue;
+    Mesh* mesh = r->mesh();
+    if (!mesh || r->materials_.empty()) continue;
+    const glm::mat4 model = r->transform().localToWorldMatrix();
+    if (!casts(mesh->bounds().Transformed(model))) continue;
+    const int subs = mesh->data().subMeshCount();
+    for (int s = 0; s < subs; ++s) {
+      const auto& mat =
+          r->materials_[static_cast<std::size_t>(std::min(s, r->materialCount() - 1))];
+      if (solid(mat.get())) draw(*mesh, s, model);
+    }
+  }
+  shadow.End();
+  shadowActive = true;
 }
 
 void Renderer::Impl::DrawItemNow(const DrawItem& item, const glm::mat4& viewProj,
@@ -654,6 +755,9 @@ void Renderer::Impl::DrawSky(const glm::mat4& viewProj) {
   skyMaterial->SetVector("_SkyBottom", glm::vec4(settings.skyBottom, 1.f));
   skyMaterial->SetFloat("_UseCube", settings.skybox ? 1.f : 0.f);
   skyMaterial->SetTexture("_SkyCube", settings.skybox);
+  skyMaterial->SetVector("_Sun",
+                         glm::vec4(std::cos(glm::radians(settings.sunSize)),
+                                   settings.sunSize > 0.f ? settings.sunHalo : 0.f, 0.f, 0.f));
   auto& prog = skyShader->gpu().programs[0];
   glUseProgram(prog.program);
   SetViewUniforms(prog, viewProj, glm::vec3(0.f));
@@ -666,6 +770,12 @@ void Renderer::Impl::DrawSky(const glm::mat4& viewProj) {
 }
 
 void Renderer::Impl::RenderCamera(Camera& cam, RenderTexture& target) {
+  const glm::vec3 camPos = cam.transform().position();
+  const glm::vec3 camFwd = cam.transform().forward();
+  RenderShadows(cam, camPos, camFwd);
+  glActiveTexture(GL_TEXTURE0 + gl::kShadowUnit);
+  glBindTexture(GL_TEXTURE_2D, shadow.texture());
+  glActiveTexture(GL_TEXTURE0);
   const glm::vec4 rect = cam.rect();
   const glm::ivec4 vp{static_cast<int>(rect.x * static_cast<float>(target.width())),
                       static_cast<int>(rect.y * static_cast<float>(target.height())),
@@ -697,8 +807,6 @@ void Renderer::Impl::RenderCamera(Camera& cam, RenderTexture& target) {
 
   const float aspect = static_cast<float>(vp.z) / static_cast<float>(vp.w);
   const glm::mat4 viewProj = cam.projectionMatrix(aspect) * cam.viewMatrix();
-  const glm::vec3 camPos = cam.transform().position();
-  const glm::vec3 camFwd = cam.transform().forward();
   ++viewStamp;
   lastViewProj = viewProj;
   haveLastView = true;

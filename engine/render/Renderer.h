@@ -24,9 +24,14 @@ class RenderAssets;
 class Window;
 class World;
 
+// High draws everything; Low, for weak machines, drops shadows, bloom and most particles
+// and draws 3D at half the render scale.
+enum class RenderQuality { Low, High };
+
 struct RendererOptions {
   // 3D is drawn at this fraction of the window size (0.25..1) and scaled up.
   float renderScale = 1.f;
+  RenderQuality quality = RenderQuality::High;
   // The screen size reported in headless runs (no window).
   glm::ivec2 headlessSize{1280, 720};
   bool debugDraw = false;
@@ -64,6 +69,10 @@ class Renderer : public System {
   glm::ivec2 screenSize() const;
   float renderScale() const;
   void SetRenderScale(float scale);
+  RenderQuality quality() const;
+  void SetQuality(RenderQuality quality);
+  // Share of authored particle rates and bursts that quality keeps (1 high, less low).
+  float particleShare() const;
 
   // UI and other 2D drawing after the 3D image, lowest `order` first. Returns an id.
   int AddOverlay(int order, Overlay overlay);

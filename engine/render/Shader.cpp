@@ -196,7 +196,8 @@ const Shader::Property* Shader::FindProperty(int id) const {
 std::string Shader::StageSource(int passIndex, ShaderStage stage, ShaderDialect dialect) const {
   std::string s;
   if (dialect == ShaderDialect::GlslEs300)
-    s = "#version 300 es\nprecision highp float;\nprecision highp int;\n#define NS_GLES 1\n";
+    s = "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp "
+        "sampler2DShadow;\n#define NS_GLES 1\n";
   else
     s = "#version 330 core\n";
   s += stage == ShaderStage::Vertex ? "#define VERTEX 1\n" : "#define FRAGMENT 1\n";
@@ -272,9 +273,15 @@ bool Shader::Compile(ShaderDialect dialect) {
     pr.invViewProj = loc("u_invViewProj");
     pr.screenSize = loc("u_screenSize");
     pr.time = loc("u_time");
+    pr.shadowMatrix = loc("u_shadowMatrix");
+    pr.shadowParams = loc("u_shadowParams");
+    pr.depthParams = loc("u_depthParams");
     GLint count = 0;
     glGetProgramiv(prog, GL_ACTIVE_UNIFORMS, &count);
     glUseProgram(prog);
+    // The renderer's own textures sit on fixed units above the materials' ones.
+    if (GLint l = loc("u_shadowMap"); l >= 0) glUniform1i(l, gl::kShadowUnit);
+    if (GLint l = loc("u_depthTexture"); l >= 0) glUniform1i(l, gl::kDepthUnit);
     int unit = 0;
     for (GLint u = 0; u < count; ++u) {
       char nameBuf[128];

@@ -194,14 +194,26 @@ LANE_X = -300.0
 WALL_X, WALL_Z = -420.0, 1000.0
 
 
+# Dusk: a low orange sun throwing long shadows, a warm horizon under a violet sky, and fog of
+# the horizon's colour so the far ground fades into it.
+DUSK = {
+    "ambientSky": [0.34, 0.33, 0.46], "ambientGround": [0.17, 0.13, 0.12],
+    "skyTop": [0.16, 0.2, 0.42], "skyHorizon": [0.93, 0.58, 0.4], "skyBottom": [0.25, 0.2, 0.2],
+    "fog": True, "fogColor": [0.78, 0.52, 0.42], "fogStart": 80, "fogEnd": 700,
+    "sunSize": 2.2, "sunHalo": 0.6,
+    "shadows": True, "shadowDistance": 90, "shadowStrength": 0.8,
+    "bloom": True, "bloomThreshold": 0.8, "bloomIntensity": 0.7,
+}
+SUN = {"type": "Light", "intensity": 1.25, "color": [1.0, 0.66, 0.4]}
+
+
 def scene():
     ground = box("Ground", (0, -0.5, 2000), (4000, 1, 8000), mat(0.32, 0.42, 0.28), friction=0.8)
-    sun = node("Sun", (0, 50, 0), (50, -30, 0),
-               components=[{"type": "Light", "intensity": 1.0}])
+    sun = node("Sun", (0, 50, 0), (16, -62, 0), components=[SUN])
     # The player starts on the open ground east of the oval, facing the skid pad.
     setup = node("Proving", (0, 0, 0), components=[
         {"type": "ProvingSetup", "start": [260, 0.05, 335], "startYaw": 90}])
-    return {"objects": [ground, sun, setup] + oval() + extras()}
+    return {"render": DUSK, "objects": [ground, sun, setup] + oval() + extras()}
 
 
 def write(path, doc):

@@ -1,11 +1,15 @@
-// The sky behind everything: a vertical gradient, or a cube map when _UseCube is 1.
+// The sky behind everything: a vertical gradient, or a cube map when _UseCube is 1. The sun
+// sits where the light comes from, a disc (_Sun.x: cosine of its radius) in a halo (_Sun.y).
 #pragma property _SkyTop vector 0.22 0.42 0.78 1
 #pragma property _SkyHorizon vector 0.66 0.76 0.88 1
 #pragma property _SkyBottom vector 0.3 0.3 0.32 1
 #pragma property _UseCube float 0
 #pragma property _SkyCube cube gray
+#pragma property _Sun vector 0.9997 0.35 0 0
 
 uniform mat4 u_invViewProj;
+uniform vec3 u_lightDir;
+uniform vec3 u_lightColor;
 
 #pragma pass Sky
 #pragma zwrite off
@@ -27,6 +31,7 @@ uniform vec4 _SkyHorizon;
 uniform vec4 _SkyBottom;
 uniform float _UseCube;
 uniform samplerCube _SkyCube;
+uniform vec4 _Sun;
 in vec3 v_dir;
 out vec4 o_color;
 void main() {
@@ -34,6 +39,12 @@ void main() {
   vec3 c = d.y >= 0.0 ? mix(_SkyHorizon.rgb, _SkyTop.rgb, sqrt(d.y))
                       : mix(_SkyHorizon.rgb, _SkyBottom.rgb, sqrt(-d.y));
   if (_UseCube > 0.5) c = texture(_SkyCube, d).rgb;
+  float toSun = dot(d, -normalize(u_lightDir));
+  vec3 sun = min(u_lightColor, vec3(1.6));
+  if (_Sun.y > 0.0) {
+    c += sun * (_Sun.y * pow(max(toSun, 0.0), 24.0) + 0.12 * _Sun.y * pow(max(toSun, 0.0), 4.0));
+    c = mix(c, sun * 1.4, smoothstep(_Sun.x - 0.00012, _Sun.x + 0.00012, toSun));
+  }
   o_color = vec4(c, 1.0);
 }
 #endif

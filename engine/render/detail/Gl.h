@@ -51,6 +51,8 @@ struct Shader::Gpu {
     GLint model = -1, viewProj = -1, normalMatrix = -1, cameraPos = -1, lightDir = -1,
           lightColor = -1, ambientSky = -1, ambientGround = -1, fogColor = -1, fogRange = -1,
           invViewProj = -1, screenSize = -1, time = -1;
+    // Shadows (ShadowMap) and the scene's depth for soft particles.
+    GLint shadowMatrix = -1, shadowParams = -1, depthParams = -1;
     std::vector<Uniform> properties;
     std::uint64_t frameStamp = 0;  // per-view uniforms were set for this stamp
     const Material* lastMaterial = nullptr;
@@ -62,6 +64,10 @@ struct Shader::Gpu {
 };
 
 namespace gl {
+
+// Texture units the renderer keeps for its own textures, above any material's.
+constexpr int kDepthUnit = 6;
+constexpr int kShadowUnit = 7;
 
 // True once a context exists in this process (GL objects may then be made).
 bool DeviceActive();

@@ -123,7 +123,7 @@ void RenderCheckImage::ExpectSkyGroundAndCars() {
 TEST_F(RenderCheckImage, StatsCountMergedDrawCallsAndScreenshotsWriteAPng) {
   const RenderStats& st = renderer_->stats();
   EXPECT_GT(st.drawCalls, 5);
-  EXPECT_LT(st.drawCalls, 60) << "static scenery should be merged";
+  EXPECT_LT(st.drawCalls - st.shadowDrawCalls, 60) << "static scenery should be merged";
   EXPECT_GT(st.triangles, 500);
   EXPECT_GT(renderer_->staticBatchCount(), 0);
   const std::string path = std::string(NS_BINARY_DIR) + "/render-check-test.png";
@@ -163,6 +163,43 @@ TEST_F(RenderCheckImage, RenderScaleDrawsSmallerAndStillFillsTheWindow) {
   const glm::vec3 road = camera_->WorldToScreenPoint({2.f, 0.f, -6.f});
   const int x = static_cast<int>(road.x), y = image_.size.y - 1 - static_cast<int>(road.y);
   EXPECT_LT(glm::length(half.Mean(x, y, 3) - image_.Mean(x, y, 3)), 0.05f);
+}
+
+TEST_F(RenderCheckImage, TheSunCastsShadowsThatLowQualityDrops) {
+  // A low sun ahead of the camera throws each car's shadow back along the road, where the
+  // road 3 m behind the car's middle lies in it.
+  SceneObject* sun = world_->Find("Sun");
+  ASSERT_TRUE(sun);
+  sun->transform().SetEulerAngles({15.f, 180.f, 0.f});
+  auto capture = [&](Image& im) {
+    return rendertest::StepAndCapture(*world_, *renderer_, im.px, im.size);
+  };
+  auto behindCars = [&](const Image& im) {
+    std::vector<float> out;
+    for (const char* car : {"CarRed", "CarGreen", "CarBlue"}) {
+      glm::vec3 p = world_->Find(car)->transform().position() + glm::vec3(0.f, 0.f, -3.f);
+      p.y = 0.05f;
+      const glm::vec3 s = camera_->WorldToScreenPoint(p);
+      const glm::vec3 c = im.Mean(static_cast<int>(s.x), im.size.y - 1 - static_cast<int>(s.y));
+      out.push_back(c.r + c.g + c.b);
+    }
+    return out;
+  };
+  Image shadowed, lit, low;
+  ASSERT_TRUE(capture(shadowed));
+  EXPECT_GT(renderer_->stats().shadowDrawCalls, 0);
+  renderer_->settings().shadows = false;
+  ASSERT_TRUE(capture(lit));
+  EXPECT_EQ(renderer_->stats().shadowDrawCalls, 0);
+  renderer_->settings().shadows = true;
+  renderer_->SetQuality(RenderQuality::Low);
+  ASSERT_TRUE(capture(low));
+  EXPECT_EQ(renderer_->stats().shadowDrawCalls, 0) << "low quality draws no shadows";
+  const auto a = behindCars(shadowed), b = behindCars(lit), c = behindCars(low);
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    EXPECT_LT(a[i], b[i] * 0.8f) << "car " << i << " casts no shadow";
+    EXPECT_NEAR(c[i], b[i], 0.08f) << "car " << i;
+  }
 }
 
 // ---------------------------------------------------------------- radial blur

@@ -199,7 +199,7 @@ class BrokenRenderBlock : public HeadlessRender {
       auto d = std::filesystem::temp_directory_path() / ("ns-render-" + std::to_string(::getpid()));
       std::filesystem::create_directories(d / "scenes");
       std::ofstream(d / "scenes/Odd.json")
-          << R"({"render": {"fogStart": "near", "skyTop": [1, 2], "skybox": "Nowhere", "fogEnd": 90}, "objects": []})";
+          << R"({"render": {"fogStart": "near", "skyTop": [1, 2], "skybox": "Nowhere", "fogEnd": 90, "shadows": 1, "shadowDistance": 2, "bloom": true}, "objects": []})";
       return d.string();
     }();
     return dir;
@@ -215,6 +215,10 @@ TEST_F(BrokenRenderBlock, ReportsEachBadFieldAndKeepsDefaults) {
       << all;
   EXPECT_NE(all.find("render.skyTop must be [r, g, b]"), std::string::npos) << all;
   EXPECT_NE(all.find("no cube map 'Nowhere'"), std::string::npos) << all;
+  EXPECT_NE(all.find("render.shadows must be true or false"), std::string::npos) << all;
+  EXPECT_NE(all.find("render.shadowDistance 2 must be 5 to 500 metres"), std::string::npos) << all;
+  EXPECT_FLOAT_EQ(renderer_->settings().shadowDistance, 5.f);
+  EXPECT_TRUE(renderer_->settings().bloom);
   EXPECT_FLOAT_EQ(renderer_->settings().fogEnd, 90.f);
   EXPECT_EQ(renderer_->settings().skyTop, RenderSettings{}.skyTop);
 }
