@@ -8,9 +8,10 @@
 #include "engine/nav/Navigation.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsComponents.h"
+#include "engine/resources/Resources.h"
+#include "game/data/SheetCarStats.h"
 #include "vehicle/camera/CameraComponents.h"
 #include "vehicle/car/VehicleComponents.h"
-#include "vehicle/proving/CarSheetStats.h"
 #include "vehicle/proving/ProvingComponents.h"
 #include "vehicle/proving/ProvingOptions.h"
 
@@ -38,10 +39,12 @@ class PhysicsModule : public AppModule {
     vehicle::RegisterCameraComponents(world.registry());
     vehicle::RegisterProvingComponents(world.registry());
     world.Provide<vehicle::ProvingOptions>(&options_);
+    carStats_ = std::make_unique<game::SheetCarStats>(*context.resources);
+    world.Provide<vehicle::CarStatsSource>(carStats_.get());
     if (context.scene == "Proving") {
-      vehicle::CarSheetStats stats;
-      std::string error;
-      if (!vehicle::CarSheetStats::Load(world, options_.car, 0, stats, error)) {
+      vehicle::CarStats stats;
+      std::string name, error;
+      if (!carStats_->Stats(options_.car, 0, stats, name, error)) {
         engine::Log::Error("--car {}: {}", options_.car, error);
         return false;
       }
@@ -51,6 +54,7 @@ class PhysicsModule : public AppModule {
 
  private:
   vehicle::ProvingOptions options_;
+  std::unique_ptr<game::SheetCarStats> carStats_;
 };
 
 }  // namespace

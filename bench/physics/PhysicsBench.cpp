@@ -22,6 +22,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/resources/Resources.h"
+#include "game/data/SheetCarStats.h"
 #include "vehicle/camera/CameraComponents.h"
 #include "vehicle/car/VPC_CarControllerV3.h"
 #include "vehicle/car/VehicleComponents.h"
@@ -69,6 +71,8 @@ std::string AssetsDir() {
 struct Ground {
   engine::World world{engine::WorldOptions{AssetsDir(), 1, true}};
   vehicle::ProvingOptions options{0, false};
+  engine::Resources resources{world.options().assetsDir};
+  game::SheetCarStats carStats{resources};
   engine::Physics* physics = nullptr;
   vehicle::ProvingSetup* setup = nullptr;
   bool ok = false;
@@ -84,6 +88,7 @@ struct Ground {
     vehicle::RegisterCameraComponents(world.registry());
     vehicle::RegisterProvingComponents(world.registry());
     world.Provide(&options);
+    world.Provide<vehicle::CarStatsSource>(&carStats);
     if (!world.LoadScene("Proving")) return;
     world.Step(kDt);
     setup = world.FindObjectOfType<vehicle::ProvingSetup>();

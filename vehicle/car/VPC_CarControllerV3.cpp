@@ -208,6 +208,13 @@ void VPC_CarControllerV3::SetBehavior(BehaviorType type) {
     }
 }
 
+void VPC_CarControllerV3::ApplyStats(const CarStats& stats) {
+  engineTorque = initialEngineTorque = stats.engineTorque;
+  brakeTorque = initialBrakeTorque = stats.brakeTorque;
+  maxspeed = initialMaxSpeed = stats.maxSpeed;
+  if (stats.nitroTank > 0.f) initialFuel = stats.nitroTank;
+}
+
 void VPC_CarControllerV3::Run(bool run) {
   held_ = !run;
   if (FrontLeftWheelCollider) FrontLeftWheelCollider->SetBrakeTorque(run ? 0.f : kHoldBrake);

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/physics/WheelFrictionCurve.h"
 #include "vehicle/car/BehaviorType.h"
+#include "vehicle/car/CarStats.h"
 
 namespace engine {
 class AudioSource;
@@ -112,6 +113,8 @@ class VPC_CarControllerV3 : public engine::Component {
   engine::WheelFrictionCurve driftSidewaysRear{0.1f, 0.6f, 0.4f, 0.45f, 1.f};
 
   // ---- operations
+  // Sets the live stats and their baselines (what nitro and the AI helpers return to).
+  void ApplyStats(const CarStats& stats);
   // Holds the car before the start (the front-left wheel braked at 10000, no drive) or lets
   // it go.
   void Run(bool run);

@@ -3,6 +3,7 @@
 #include "engine/core/LoadContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/ServiceOr.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -10,8 +11,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderAssets.h"
 #include "vehicle/camera/VPC_Camera.h"
+#include "vehicle/car/CarStatsSource.h"
 #include "vehicle/car/VPC_CarControllerV3.h"
-#include "vehicle/proving/CarSheetStats.h"
 #include "vehicle/proving/ProvingDriver.h"
 #include "vehicle/proving/ProvingOptions.h"
 #include "vehicle/proving/ProvingOverlay.h"
@@ -47,13 +48,14 @@ engine::SceneObject* ProvingSetup::SpawnCar(int carIndex, const glm::vec3& posit
   car->transform().SetPositionAndRotation(
       position, glm::angleAxis(glm::radians(yawDegrees), glm::vec3(0.f, 1.f, 0.f)));
   auto* controller = car->GetComponent<VPC_CarControllerV3>();
-  CarSheetStats stats;
-  std::string error;
+  CarStats stats;
+  std::string name, error;
+  auto& source = engine::ServiceOr<CarStatsSource, NullCarStatsSource>(world());
   if (!controller) {
     world().AddLoadError("templates/ProvingCar.json: no VPC_CarControllerV3");
-  } else if (CarSheetStats::Load(world(), carIndex, 0, stats, error)) {
-    stats.ApplyTo(*controller);
-    PaintBody(*car, stats.name);
+  } else if (source.Stats(carIndex, 0, stats, name, error)) {
+    controller->ApplyStats(stats);
+    PaintBody(*car, name);
   } else {
     engine::Log::Error("proving: {} (car {} keeps the template's stats)", error, carIndex);
     world().AddLoadError(error);

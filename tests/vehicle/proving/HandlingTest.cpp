@@ -21,11 +21,12 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/resources/Resources.h"
+#include "game/data/SheetCarStats.h"
 #include "vehicle/camera/CameraComponents.h"
 #include "vehicle/car/VPC_CarControllerV3.h"
 #include "vehicle/car/VPC_WheelCollider.h"
 #include "vehicle/car/VehicleComponents.h"
-#include "vehicle/proving/CarSheetStats.h"
 #include "vehicle/proving/ProvingComponents.h"
 #include "vehicle/proving/ProvingOptions.h"
 #include "vehicle/proving/ProvingSetup.h"
@@ -58,6 +59,8 @@ class ProvingGround : public ::testing::Test {
  protected:
   World world{Options()};
   vehicle::ProvingOptions options{0, false};
+  engine::Resources resources{world.options().assetsDir};
+  game::SheetCarStats carStats{resources};
   vehicle::ProvingSetup* setup = nullptr;
 
   void SetUp() override {
@@ -71,6 +74,7 @@ class ProvingGround : public ::testing::Test {
     vehicle::RegisterCameraComponents(world.registry());
     vehicle::RegisterProvingComponents(world.registry());
     world.Provide(&options);
+    world.Provide<vehicle::CarStatsSource>(&carStats);
     ASSERT_TRUE(world.LoadScene("Proving"));
     world.Step(kDt);
     setup = world.FindObjectOfType<vehicle::ProvingSetup>();
@@ -118,9 +122,9 @@ class ProvingGround : public ::testing::Test {
 TEST_F(ProvingGround, EachSheetCarReachesItsTopSpeedAndNeverPassesIt) {
   for (int car = 0; car < 10; ++car) {
     SCOPED_TRACE("car " + std::to_string(car));
-    vehicle::CarSheetStats sheet;
-    std::string error;
-    ASSERT_TRUE(vehicle::CarSheetStats::Load(world, car, 0, sheet, error)) << error;
+    vehicle::CarStats sheet;
+    std::string name, error;
+    ASSERT_TRUE(carStats.Stats(car, 0, sheet, name, error)) << error;
     VPC_CarControllerV3& c = Car(car, {kLaneX, 0.05f, kLaneStartZ});
     EXPECT_EQ(c.maxspeed, sheet.maxSpeed);
     float top = 0.f, held = 0.f;
@@ -416,15 +420,15 @@ TEST_F(ProvingGround, TheOvalRoadIsOnTheNavigationMesh) {
 }
 
 TEST_F(ProvingGround, BrokenCarSheetIsReportedWithFileAndRow) {
-  vehicle::CarSheetStats s;
-  std::string error;
-  EXPECT_FALSE(vehicle::CarSheetStats::Load(world, 999, 0, s, error));
+  vehicle::CarStats s;
+  std::string name, error;
+  EXPECT_FALSE(carStats.Stats(999, 0, s, name, error));
   EXPECT_NE(error.find("CarInfoConfigSheetSerializableSet.json"), std::string::npos) << error;
   EXPECT_NE(error.find("car 999"), std::string::npos) << error;
   // A level past the car's rows uses the last row.
-  vehicle::CarSheetStats last, beyond;
-  ASSERT_TRUE(vehicle::CarSheetStats::Load(world, 0, 5, last, error));
-  ASSERT_TRUE(vehicle::CarSheetStats::Load(world, 0, 50, beyond, error));
+  vehicle::CarStats last, beyond;
+  ASSERT_TRUE(carStats.Stats(0, 5, last, name, error));
+  ASSERT_TRUE(carStats.Stats(0, 50, beyond, name, error));
   EXPECT_EQ(last.maxSpeed, beyond.maxSpeed);
 }
 
