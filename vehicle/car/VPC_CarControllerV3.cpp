@@ -47,18 +47,7 @@ float Lerp(float a, float b, float t) {
 }  // namespace
 
 VPC_WheelCollider* VPC_CarControllerV3::Wheel(int index) const {
-  switch (index) {
-    case 0:
-      return FrontLeftWheelCollider.get();
-    case 1:
-      return FrontRightWheelCollider.get();
-    case 2:
-      return RearLeftWheelCollider.get();
-    case 3:
-      return RearRightWheelCollider.get();
-    default:
-      return nullptr;
-  }
+  return index >= 0 && index < 4 ? wheels[index].get() : nullptr;
 }
 
 float VPC_CarControllerV3::ForwardSlip(int index) const {
@@ -117,9 +106,7 @@ void VPC_CarControllerV3::Awake() {
     world().AddLoadError("car '" + sceneObject().name() +
                          "': VPC_CarControllerV3 needs a Rigidbody on its object");
   }
-  engine::Ref<VPC_WheelCollider>* slots[4] = {&FrontLeftWheelCollider, &FrontRightWheelCollider,
-                                              &RearLeftWheelCollider, &RearRightWheelCollider};
-  for (int i = 0; i < 4; ++i) *slots[i] = Require<VPC_WheelCollider>(kWheelNames[i]);
+  for (int i = 0; i < 4; ++i) wheels[i] = Require<VPC_WheelCollider>(kWheelNames[i]);
   auto optional = [&](const char* name) { return sceneObject().FindDescendant(name); };
   if (engine::SceneObject* head = optional("carHead"))
     carHead = &head->transform();
@@ -217,7 +204,7 @@ void VPC_CarControllerV3::ApplyStats(const CarStats& stats) {
 
 void VPC_CarControllerV3::Run(bool run) {
   held_ = !run;
-  if (FrontLeftWheelCollider) FrontLeftWheelCollider->SetBrakeTorque(run ? 0.f : kHoldBrake);
+  if (VPC_WheelCollider* w = wheels[FrontLeft].get()) w->SetBrakeTorque(run ? 0.f : kHoldBrake);
 }
 
 void VPC_CarControllerV3::SetDrift() {
@@ -313,180 +300,214 @@ void VPC_CarControllerV3::Shift(float dt, float roadSpeedKmh, float wheelSpeedKm
   }
 }
 
+// What one fixed step reads before the sections act on it.
+struct VPC_CarControllerV3::StepState {
+  float dt = 0.f;
+  engine::Rigidbody* rb = nullptr;
+  std::array<VPC_WheelCollider*, 4> wheels{};
+  std::array<engine::WheelCollider*, 4> wc{};
+  glm::vec3 vel{0.f}, fwd{0.f}, up{0.f};
+  float forwardSpeed = 0.f;  // m/s along the heading
+  float gas = 0.f, brake = 0.f, steer = 0.f;
+  float frontPeak = 0.f, rearPeak = 0.f;  // sideways grip peaks, radians
+  float frontSlip = 0.f, rearSlip = 0.f;  // axle means of the sideways slip
+  bool grounded = false;
+};
+
 void VPC_CarControllerV3::FixedUpdate() {
-  engine::Rigidbody* rb = rigid.get();
-  if (!rb) return;
-  float dt = world().time().fixedDeltaTime();
-  glm::vec3 vel = rb->velocity();
-  glm::vec3 fwd = transform().forward();
-  glm::vec3 up = transform().up();
-  float forwardSpeed = glm::dot(vel, fwd);
-  CurrentSpeed = glm::length(vel) * 3.6f;
+  StepState s;
+  if (!ReadStep(s)) return;
+  const float ratio = EngineAndGearbox(s);
+  Drive(s, ratio);
+  Brakes(s);
+  Steering(s);
+  SteeringHelper(s);
+  DriftAngleLimiter(s);
+  // Drift: the rear slides beyond its grip at speed.
+  driftingNow = s.grounded && CurrentSpeed >= 20.f && s.forwardSpeed > 0.f &&
+                std::fabs(s.rearSlip) > std::max(driftSlipAngle, s.rearPeak);
+}
 
-  VPC_WheelCollider* wheels[4] = {FrontLeftWheelCollider.get(), FrontRightWheelCollider.get(),
-                                  RearLeftWheelCollider.get(), RearRightWheelCollider.get()};
-  for (VPC_WheelCollider* w : wheels)
-    if (!w || !w->wheel()) return;
-  engine::WheelCollider* wc[4];
-  for (int i = 0; i < 4; ++i) wc[i] = wheels[i]->wheel();
+bool VPC_CarControllerV3::ReadStep(StepState& s) {
+  s.rb = rigid.get();
+  if (!s.rb) return false;
+  for (int i = 0; i < 4; ++i) {
+    s.wheels[i] = wheels[i].get();
+    if (!s.wheels[i] || !s.wheels[i]->wheel()) return false;
+    s.wc[i] = s.wheels[i]->wheel();
+  }
+  s.dt = world().time().fixedDeltaTime();
+  s.vel = s.rb->velocity();
+  s.fwd = transform().forward();
+  s.up = transform().up();
+  s.forwardSpeed = glm::dot(s.vel, s.fwd);
+  CurrentSpeed = glm::length(s.vel) * 3.6f;
+  s.gas = canControl ? std::clamp(gasInput, 0.f, 1.f) : 0.f;
+  s.brake = canControl ? std::clamp(brakeInput, 0.f, 1.f) : 0.f;
+  s.steer = canControl ? std::clamp(steerInput, -1.f, 1.f) : 0.f;
+  s.frontPeak = s.wc[FrontLeft]->sidewaysFriction.extremumSlip;
+  s.rearPeak = s.wc[RearLeft]->sidewaysFriction.extremumSlip;
+  s.rearSlip = 0.5f * (SidewaysSlip(RearLeft) + SidewaysSlip(RearRight));
+  s.frontSlip = 0.5f * (SidewaysSlip(FrontLeft) + SidewaysSlip(FrontRight));
+  s.grounded = false;
+  for (engine::WheelCollider* w : s.wc) s.grounded = s.grounded || w->isGrounded();
+  return true;
+}
 
-  float gas = canControl ? std::clamp(gasInput, 0.f, 1.f) : 0.f;
-  float brake = canControl ? std::clamp(brakeInput, 0.f, 1.f) : 0.f;
-  float steer = canControl ? std::clamp(steerInput, -1.f, 1.f) : 0.f;
-
+float VPC_CarControllerV3::EngineAndGearbox(StepState& s) {
   // Engine speed from the driven (rear) wheels.
+  engine::WheelCollider* rl = s.wc[RearLeft];
+  engine::WheelCollider* rr = s.wc[RearRight];
   float wheelSpeed =
-      0.5f * (wc[2]->angularVelocity() * wc[2]->radius + wc[3]->angularVelocity() * wc[3]->radius) *
-      3.6f;
-  Shift(dt, std::fabs(forwardSpeed) * 3.6f, std::fabs(wheelSpeed));
+      0.5f * (rl->angularVelocity() * rl->radius + rr->angularVelocity() * rr->radius) * 3.6f;
+  Shift(s.dt, std::fabs(s.forwardSpeed) * 3.6f, std::fabs(wheelSpeed));
   float top = maxspeed * 1.1f * Ratio(totalGears - 1, totalGears);
   int gear = std::max(currentGear, 0);
   float ratio = Ratio(gear, totalGears);
   float gearTop = top / ratio;
-  float rpmFromWheels = std::fabs(wheelSpeed) / std::max(gearTop, 1.f) * maxEngineRPM;
+  rpmFromWheels_ = std::fabs(wheelSpeed) / std::max(gearTop, 1.f) * maxEngineRPM;
   // Below the clutch point the engine revs with the throttle.
-  float clutchRpm = minEngineRPM + gas * 0.35f * (maxEngineRPM - minEngineRPM);
-  float targetRpm = held_ ? minEngineRPM + gas * (maxEngineRPM - minEngineRPM) * 0.8f
-                          : std::max(rpmFromWheels, clutchRpm);
-  engineRPM = Lerp(engineRPM, std::clamp(targetRpm, minEngineRPM, maxEngineRPM), 10.f * dt);
+  float clutchRpm = minEngineRPM + s.gas * 0.35f * (maxEngineRPM - minEngineRPM);
+  float targetRpm = held_ ? minEngineRPM + s.gas * (maxEngineRPM - minEngineRPM) * 0.8f
+                          : std::max(rpmFromWheels_, clutchRpm);
+  engineRPM = Lerp(engineRPM, std::clamp(targetRpm, minEngineRPM, maxEngineRPM), 10.f * s.dt);
+  return ratio;
+}
 
+void VPC_CarControllerV3::Drive(StepState& s, float ratio) {
   // Drive, with the governor near the top speed.
   float governor = std::clamp((maxspeed - CurrentSpeed) / 2.f, 0.f, 1.f);
   float drive = 0.f;
   // Rev limiter: wheels spun up to the engine's limit in this gear get no more drive.
-  bool limiter = rpmFromWheels >= maxEngineRPM;
+  bool limiter = rpmFromWheels_ >= maxEngineRPM;
   if (!held_ && !changingGear && !limiter) {
     float curve = TorqueCurve(engineRPM / maxEngineRPM);
     if (direction >= 0) {
-      drive = engineTorque * kTorqueScale * curve * ratio * gas * governor;
+      drive = engineTorque * kTorqueScale * curve * ratio * s.gas * governor;
     } else {
       float reverseGovernor = std::clamp((30.f - CurrentSpeed) / 2.f, 0.f, 1.f);
-      drive = -engineTorque * kTorqueScale * curve * Ratio(0, totalGears) * gas * reverseGovernor;
+      drive = -engineTorque * kTorqueScale * curve * Ratio(0, totalGears) * s.gas * reverseGovernor;
     }
   }
-  for (int i = 2; i < 4; ++i) {
+  for (int i : {RearLeft, RearRight}) {
+    engine::WheelCollider* w = s.wc[i];
     float t = drive * 0.5f;
     // TCS: no more torque than the tyre can put down at its grip peak, and less once the
     // wheel slips past the peak, so the slip comes back to it.
     engine::WheelHit hit;
-    if (TCS && t != 0.f && wc[i]->GetGroundHit(hit)) {
-      const engine::WheelFrictionCurve& f = wc[i]->forwardFriction;
+    if (TCS && t != 0.f && w->GetGroundHit(hit)) {
+      const engine::WheelFrictionCurve& f = w->forwardFriction;
       float slip = hit.forwardSlip * (t > 0.f ? 1.f : -1.f);
       float start = std::min(TCSThreshold, f.extremumSlip);
       float over = std::clamp((slip - start) / 0.15f, 0.f, 1.f);
       float mu = f.extremumValue * f.stiffness * (1.f - 0.4f * over);
-      float limit = hit.force * mu * wc[i]->radius;
+      float limit = hit.force * mu * w->radius;
       t = std::clamp(t, -limit, limit);
     }
-    wc[i]->motorTorque = t;
+    w->motorTorque = t;
   }
-  wc[0]->motorTorque = wc[1]->motorTorque = 0.f;
+  s.wc[FrontLeft]->motorTorque = s.wc[FrontRight]->motorTorque = 0.f;
+}
 
+void VPC_CarControllerV3::Brakes(StepState& s) {
   // Brakes: racing puts most on the front axle, drift braking on the rear.
   float frontShare =
       behaviorType == BehaviorType::Drift ? 1.f - driftBrakeRearShare : frontBrakeShare;
-  float wheelBrake[4];
+  std::array<float, 4> wheelBrake{};
   for (int i = 0; i < 4; ++i) {
     float share = i < 2 ? frontShare : 1.f - frontShare;
-    wheelBrake[i] = brakeTorque * brake * share * 0.5f;
+    wheelBrake[i] = brakeTorque * s.brake * share * 0.5f;
     if (ABS && wheelBrake[i] > 0.f && ForwardSlip(i) < -ABSThreshold) wheelBrake[i] = 0.f;
   }
   // Parked: a light hold so the car does not roll away.
-  if (gas < 0.05f && brake < 0.05f && CurrentSpeed < 1.5f)
+  if (s.gas < 0.05f && s.brake < 0.05f && CurrentSpeed < 1.5f)
     for (float& b : wheelBrake) b = std::max(b, kParkBrake);
 
   // ESP: brake the outer front wheel on oversteer, the inner rear on understeer.
-  float frontPeak = wc[0]->sidewaysFriction.extremumSlip;
-  float rearPeak = wc[2]->sidewaysFriction.extremumSlip;
-  float rearSlip = 0.5f * (SidewaysSlip(2) + SidewaysSlip(3));
-  float frontSlip = 0.5f * (SidewaysSlip(0) + SidewaysSlip(1));
   if (ESP && CurrentSpeed > 20.f) {
-    float over = std::fabs(rearSlip) - rearPeak * (1.f + ESPThreshold);
-    float under = std::fabs(frontSlip) - frontPeak * (1.f + ESPThreshold);
+    float over = std::fabs(s.rearSlip) - s.rearPeak * (1.f + ESPThreshold);
+    float under = std::fabs(s.frontSlip) - s.frontPeak * (1.f + ESPThreshold);
     float espBrake = ESPStrength * brakeTorque * 0.25f;
     if (over > 0.f) {
       // Sliding right (positive slip) turns the car left: brake the right front.
-      int outer = rearSlip > 0.f ? 1 : 0;
-      wheelBrake[outer] += espBrake * std::clamp(over / rearPeak, 0.f, 1.f);
+      int outer = s.rearSlip > 0.f ? FrontRight : FrontLeft;
+      wheelBrake[outer] += espBrake * std::clamp(over / s.rearPeak, 0.f, 1.f);
     } else if (under > 0.f) {
-      int inner = steer > 0.f ? 3 : 2;
-      wheelBrake[inner] += espBrake * std::clamp(under / frontPeak, 0.f, 1.f);
+      int inner = s.steer > 0.f ? RearRight : RearLeft;
+      wheelBrake[inner] += espBrake * std::clamp(under / s.frontPeak, 0.f, 1.f);
     }
   }
-  if (held_) wheelBrake[0] = std::max(wheelBrake[0], kHoldBrake);
-  for (int i = 0; i < 4; ++i) wheels[i]->SetBrakeTorque(wheelBrake[i]);
+  if (held_) wheelBrake[FrontLeft] = std::max(wheelBrake[FrontLeft], kHoldBrake);
+  for (int i = 0; i < 4; ++i) s.wheels[i]->SetBrakeTorque(wheelBrake[i]);
+}
 
+void VPC_CarControllerV3::Steering(StepState& s) {
   // Steering narrows with speed; helpers trim it.
   float angleLimit = Lerp(steerAngle, highspeedsteerAngle,
                           CurrentSpeed / std::max(highspeedsteerAngleAtspeed, 1.f));
-  float angle = steer * angleLimit;
-  if (tractionHelper && std::fabs(frontSlip) > frontPeak)
+  float angle = s.steer * angleLimit;
+  if (tractionHelper && std::fabs(s.frontSlip) > s.frontPeak)
     angle *= 1.f - tractionHelperStrength *
-                       std::clamp((std::fabs(frontSlip) - frontPeak) / frontPeak, 0.f, 1.f) * 0.5f;
-  if (applyCounterSteering && forwardSpeed > 3.f) {
+                       std::clamp((std::fabs(s.frontSlip) - s.frontPeak) / s.frontPeak, 0.f, 1.f) *
+                       0.5f;
+  if (applyCounterSteering && s.forwardSpeed > 3.f) {
     // Counter-steering: once the car slides, the front wheels point along the front axle's
     // path (catching the slide) and the player's steering turns them only a little either
     // way of it, so the drift is held with the keys rather than fought.
     float slide =
-        glm::degrees(std::atan2(glm::dot(vel, transform().right()), std::fabs(forwardSpeed)));
-    glm::vec3 front =
-        0.5f * (wheels[0]->transform().position() + wheels[1]->transform().position());
-    glm::vec3 vf = rb->GetPointVelocity(front);
+        glm::degrees(std::atan2(glm::dot(s.vel, transform().right()), std::fabs(s.forwardSpeed)));
+    glm::vec3 front = 0.5f * (s.wheels[FrontLeft]->transform().position() +
+                              s.wheels[FrontRight]->transform().position());
+    glm::vec3 vf = s.rb->GetPointVelocity(front);
     float path = glm::degrees(
-        std::atan2(glm::dot(vf, transform().right()), std::max(glm::dot(vf, fwd), 0.5f)));
-    float caught = path + steer * driftSteerRange;
+        std::atan2(glm::dot(vf, transform().right()), std::max(glm::dot(vf, s.fwd), 0.5f)));
+    float caught = path + s.steer * driftSteerRange;
     float w = std::clamp((std::fabs(slide) - 4.f) / 8.f, 0.f, 1.f) * counterSteeringFactor;
     angle += (caught - angle) * std::clamp(w, 0.f, 1.f);
   }
   float maxAngle = std::max(steerAngle, highspeedsteerAngle);
   angle = std::clamp(angle, -maxAngle, maxAngle);
-  wc[0]->steerAngle = wc[1]->steerAngle = angle;
+  s.wc[FrontLeft]->steerAngle = s.wc[FrontRight]->steerAngle = angle;
+}
 
+void VPC_CarControllerV3::SteeringHelper(StepState& s) {
   // Steering helper: the velocity follows part of the heading's turn; the yaw rate is damped.
-  bool grounded =
-      wc[0]->isGrounded() || wc[1]->isGrounded() || wc[2]->isGrounded() || wc[3]->isGrounded();
-  float yaw = std::atan2(fwd.x, fwd.z);
-  if (steeringHelper && grounded && haveYaw_ && CurrentSpeed > 5.f) {
+  float yaw = std::atan2(s.fwd.x, s.fwd.z);
+  if (steeringHelper && s.grounded && haveYaw_ && CurrentSpeed > 5.f) {
     float turn = std::remainder(yaw - lastYaw_, 2.f * 3.14159265f);
     float k = steerHelperLinearVelStrength;
     if (behaviorType == BehaviorType::Drift) k *= 0.3f;
     glm::quat q = glm::angleAxis(turn * k, glm::vec3(0.f, 1.f, 0.f));
-    rb->SetVelocity(q * vel);
-    glm::vec3 w = rb->angularVelocity();
+    s.rb->SetVelocity(q * s.vel);
+    glm::vec3 w = s.rb->angularVelocity();
     float damp = std::clamp(
-        steerHelperAngularVelStrength * dt * (behaviorType == BehaviorType::Drift ? 0.5f : 2.f),
+        steerHelperAngularVelStrength * s.dt * (behaviorType == BehaviorType::Drift ? 0.5f : 2.f),
         0.f, 1.f);
-    rb->SetAngularVelocity(w - up * (glm::dot(w, up) * damp));
+    s.rb->SetAngularVelocity(w - s.up * (glm::dot(w, s.up) * damp));
   }
   lastYaw_ = yaw;
   haveYaw_ = true;
+}
 
-  // Drift angle limiter: past driftAngleLimit the car stops turning further into the slide
-  // and is eased back, so a held drift brake makes a drift, not a spin.
-  if (applyCounterSteering && grounded && forwardSpeed > 3.f) {
-    float slide = glm::degrees(std::atan2(glm::dot(vel, transform().right()), forwardSpeed));
-    float over = std::fabs(slide) - driftAngleLimit;
-    if (over > 0.f) {
-      glm::vec3 w = rb->angularVelocity();
-      float yawRate = glm::dot(w, up);
-      float toward = slide > 0.f ? 1.f : -1.f;  // yaw that brings the nose back to the path
-      if (yawRate * toward < 0.f) yawRate *= std::max(0.f, 1.f - 0.15f * over * dt * 10.f);
-      yawRate += toward * std::min(over, 20.f) * 0.06f * dt * 10.f;
-      rb->SetAngularVelocity(w + up * (yawRate - glm::dot(w, up)));
-    }
-  }
-
-  // Drift: the rear slides beyond its grip at speed.
-  driftingNow = grounded && CurrentSpeed >= 20.f && forwardSpeed > 0.f &&
-                std::fabs(rearSlip) > std::max(driftSlipAngle, rearPeak);
+void VPC_CarControllerV3::DriftAngleLimiter(StepState& s) {
+  // Past driftAngleLimit the car stops turning further into the slide and is eased back, so
+  // a held drift brake makes a drift, not a spin.
+  if (!applyCounterSteering || !s.grounded || s.forwardSpeed <= 3.f) return;
+  float slide = glm::degrees(std::atan2(glm::dot(s.vel, transform().right()), s.forwardSpeed));
+  float over = std::fabs(slide) - driftAngleLimit;
+  if (over <= 0.f) return;
+  glm::vec3 w = s.rb->angularVelocity();
+  float yawRate = glm::dot(w, s.up);
+  float toward = slide > 0.f ? 1.f : -1.f;  // yaw that brings the nose back to the path
+  if (yawRate * toward < 0.f) yawRate *= std::max(0.f, 1.f - 0.15f * over * s.dt * 10.f);
+  yawRate += toward * std::min(over, 20.f) * 0.06f * s.dt * 10.f;
+  s.rb->SetAngularVelocity(w + s.up * (yawRate - glm::dot(w, s.up)));
 }
 
 void VPC_CarControllerV3::Substep(float dt) {
   engine::Rigidbody* rb = rigid.get();
   if (!rb || rb->isKinematic() || rb->IsSleeping()) return;
-  VPC_WheelCollider* wheels[4] = {FrontLeftWheelCollider.get(), FrontRightWheelCollider.get(),
-                                  RearLeftWheelCollider.get(), RearRightWheelCollider.get()};
-  for (VPC_WheelCollider* w : wheels)
+  for (const auto& w : wheels)
     if (!w || !w->wheel()) return;
   glm::vec3 up = rb->rotation() * glm::vec3(0.f, 1.f, 0.f);
   // Anti-roll bars: the difference of an axle's travel pushes the more compressed side up.

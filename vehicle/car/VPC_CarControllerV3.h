@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 
 #include "engine/core/Component.h"
@@ -32,8 +33,15 @@ class VPC_CarControllerV3 : public engine::Component {
  public:
   // ---- wiring
   engine::Ref<engine::Rigidbody> rigid;
-  engine::Ref<VPC_WheelCollider> FrontLeftWheelCollider, FrontRightWheelCollider,
-      RearLeftWheelCollider, RearRightWheelCollider;
+  // The four wheels, indexed by WheelIndex (found by name in Awake).
+  enum WheelIndex { FrontLeft = 0, FrontRight = 1, RearLeft = 2, RearRight = 3 };
+  std::array<engine::Ref<VPC_WheelCollider>, 4> wheels;
+  const engine::Ref<VPC_WheelCollider>& FrontLeftWheelCollider() const { return wheels[FrontLeft]; }
+  const engine::Ref<VPC_WheelCollider>& FrontRightWheelCollider() const {
+    return wheels[FrontRight];
+  }
+  const engine::Ref<VPC_WheelCollider>& RearLeftWheelCollider() const { return wheels[RearLeft]; }
+  const engine::Ref<VPC_WheelCollider>& RearRightWheelCollider() const { return wheels[RearRight]; }
   engine::Ref<engine::Transform> carHead;
   engine::Ref<engine::SceneObject> Flame1, Flame2;
   // The nitro and engine sound sources (on the objects of those names); the engine note is
@@ -130,7 +138,7 @@ class VPC_CarControllerV3 : public engine::Component {
   // Slip of a wheel as of the last step (forward ratio, sideways radians), 0 in the air.
   float ForwardSlip(int wheel) const;
   float SidewaysSlip(int wheel) const;
-  VPC_WheelCollider* Wheel(int index) const;  // 0 FL, 1 FR, 2 RL, 3 RR
+  VPC_WheelCollider* Wheel(int index) const;  // a WheelIndex; null out of range
 
   void Configure(const nlohmann::json& settings, engine::LoadContext& ctx) override;
   void Awake() override;
@@ -139,6 +147,15 @@ class VPC_CarControllerV3 : public engine::Component {
   void Update() override;
 
  private:
+  // One fixed step, section by section in this order.
+  struct StepState;
+  bool ReadStep(StepState& s);            // false without a body or all four wheels
+  float EngineAndGearbox(StepState& s);   // the revs and the gear; returns the gear's ratio
+  void Drive(StepState& s, float ratio);  // rear-wheel torque, governor, limiter, TCS
+  void Brakes(StepState& s);              // split, ABS, parking hold, ESP, start hold
+  void Steering(StepState& s);            // speed-narrowed angle, traction helper, counter-steer
+  void SteeringHelper(StepState& s);      // velocity follows the heading, yaw damping
+  void DriftAngleLimiter(StepState& s);   // eases the car back past driftAngleLimit
   void Substep(float dt);
   void Shift(float dt, float roadSpeedKmh, float wheelSpeedKmh);
 
@@ -148,6 +165,7 @@ class VPC_CarControllerV3 : public engine::Component {
   bool haveYaw_ = false;
   float before_[3] = {}, after_[3] = {};
   bool boosted_ = false;
+  float rpmFromWheels_ = 0.f;  // of the current step
 };
 
 }  // namespace vehicle

@@ -152,7 +152,7 @@ TEST_F(CarOnShow, WheelHightPutsTheVisibleWheelOnTheGround) {
   car->rigid->SetKinematic(true);
   car->transform().SetPosition({0, 0.05f, 0});
   Run(0.1f);
-  VPC_WheelCollider* w = car->FrontLeftWheelCollider.get();
+  VPC_WheelCollider* w = car->FrontLeftWheelCollider().get();
   ASSERT_TRUE(w->wheelModel);
   w->WheelHight();
   EXPECT_TRUE(w->isGround);

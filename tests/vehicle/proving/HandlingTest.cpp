@@ -197,7 +197,7 @@ TEST_F(ProvingGround, AbsKeepsTheWheelsTurningUnderFullBraking) {
       c.ABS = abs;
       if (c.CurrentSpeed < 20.f) return false;
       ++steps;
-      bool frontLocked = std::fabs(c.FrontLeftWheelCollider->wheel()->rpm()) < 1.f;
+      bool frontLocked = std::fabs(c.FrontLeftWheelCollider()->wheel()->rpm()) < 1.f;
       locked += frontLocked;
       lockedRun = frontLocked ? lockedRun + 1 : 0;
       longestRun = std::max(longestRun, lockedRun);
@@ -229,7 +229,7 @@ TEST_F(ProvingGround, DriftBrakingSlidesTheRearAndRacingGripsAgain) {
     c.brakeInput = 1.f;
     c.gasInput = 1.f;
     bool drifted = false;
-    float peak = c.RearLeftWheelCollider->wheel()->sidewaysFriction.extremumSlip;
+    float peak = c.RearLeftWheelCollider()->wheel()->sidewaysFriction.extremumSlip;
     Run(3.f, [&] {
       float rear = std::max(std::fabs(c.SidewaysSlip(2)), std::fabs(c.SidewaysSlip(3)));
       drifted = c.driftingNow && rear > peak;
@@ -240,7 +240,7 @@ TEST_F(ProvingGround, DriftBrakingSlidesTheRearAndRacingGripsAgain) {
     c.brakeTorque = c.initialBrakeTorque;
     c.steerInput = 0.f;
     c.brakeInput = 0.f;
-    float racingPeak = c.RearLeftWheelCollider->wheel()->sidewaysFriction.extremumSlip;
+    float racingPeak = c.RearLeftWheelCollider()->wheel()->sidewaysFriction.extremumSlip;
     float t = 0.f;
     bool gripping = false;
     Run(1.5f, [&] {
@@ -278,7 +278,7 @@ TEST_F(ProvingGround, ACarDroppedFromOneMetreSettles) {
   float highest = 0.f;
   Run(4.f, [&] {
     float y = c.transform().position().y;
-    touched = touched || c.RearLeftWheelCollider->isGround;
+    touched = touched || c.RearLeftWheelCollider()->isGround;
     if (touched) highest = std::max(highest, y);
     return true;
   });
@@ -299,8 +299,8 @@ TEST_F(ProvingGround, TopSpeedOverTheKerbsStaysUpright) {
   Run(8.f, [&] {
     lowestUp = std::min(lowestUp, c.transform().up().y);
     float z = c.transform().position().z;
-    onKerb = onKerb ||
-             (z > 1510.f && z < 1690.f && c.FrontLeftWheelCollider->wheel()->compression() > 0.6f);
+    onKerb = onKerb || (z > 1510.f && z < 1690.f &&
+                        c.FrontLeftWheelCollider()->wheel()->compression() > 0.6f);
     return z < 1800.f;
   });
   EXPECT_TRUE(onKerb) << "the left wheels never rode the kerbs";
@@ -324,7 +324,7 @@ TEST_F(ProvingGround, AHundredKmhWallHitLeavesTheCarUpright) {
 TEST_F(ProvingGround, RunFalseHoldsAtFullGasAndRunTrueReleases) {
   VPC_CarControllerV3& c = Car(9, {kLaneX, 0.05f, kLaneStartZ});
   c.Run(false);
-  EXPECT_EQ(c.FrontLeftWheelCollider->brakeTorque(), 10000.f);
+  EXPECT_EQ(c.FrontLeftWheelCollider()->brakeTorque(), 10000.f);
   c.gasInput = 1.f;
   glm::vec3 from = c.transform().position();
   Run(3.f);
@@ -390,7 +390,7 @@ TEST_F(ProvingGround, DriftAndRacingSettings) {
     EXPECT_EQ(c.engineTorque, r.expectedTorque);
     EXPECT_EQ(c.antiRollFrontHorizontal, std::max(r.roll, 3500.f));
     EXPECT_EQ(c.antiRollRearHorizontal, std::max(r.roll, 3500.f));
-    EXPECT_EQ(c.RearLeftWheelCollider->wheel()->sidewaysFriction.asymptoteValue,
+    EXPECT_EQ(c.RearLeftWheelCollider()->wheel()->sidewaysFriction.asymptoteValue,
               c.driftSidewaysRear.asymptoteValue);
   }
   c.steerHelperLinearVelStrength = 0.1f;
@@ -408,7 +408,7 @@ TEST_F(ProvingGround, DriftAndRacingSettings) {
   EXPECT_EQ(c.steerHelperAngularVelStrength, 1.f);
   EXPECT_EQ(c.tractionHelperStrength, 0.5f);
   EXPECT_GE(c.antiRollFrontHorizontal, 10000.f);
-  EXPECT_EQ(c.RearLeftWheelCollider->wheel()->sidewaysFriction.asymptoteValue,
+  EXPECT_EQ(c.RearLeftWheelCollider()->wheel()->sidewaysFriction.asymptoteValue,
             c.racingSidewaysRear.asymptoteValue);
 }
 
