@@ -5,6 +5,9 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/render/ModelCheck.h"
+#include "engine/render/RenderAssets.h"
+#include "engine/resources/Resources.h"
 #include "game/data/StoreClass.h"
 #include "game/data/TT.h"
 #include "game/race/RaceComponents.h"
@@ -30,7 +33,7 @@ class GameModule : public AppModule {
     cli.add_flag("--delete-data", options_.deleteData,
                  "Delete all saved progress and settings when the game starts");
     cli.add_flag("--check-data", checkData_,
-                 "Check the game's data (sheets, templates, pools) and exit: 0 when sound");
+                 "Check the game's data (sheets, templates, pools, models) and exit: 0 when sound");
   }
 
   bool Install(AppContext& context) override {
@@ -62,6 +65,9 @@ class GameModule : public AppModule {
   std::optional<int> RunInstead(AppContext& context) override {
     if (!checkData_) return std::nullopt;
     errors_ = game::StartupCheck::Run(*context.resources);
+    // Every model a template places, loaded as the game would (no GL needed).
+    engine::RenderAssets models(context.resources->assetsDir());
+    for (auto& e : engine::ModelCheck::Templates(models)) errors_.push_back(std::move(e));
     for (const auto& e : errors_) std::cerr << e << "\n";
     if (!errors_.empty()) {
       std::cerr << "check-data: " << errors_.size() << " faults\n";

@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   python3
   sox libsox-fmt-base vorbis-tools espeak-ng
+  blender python3-numpy
 )
 
 exec "$(dirname "$0")/install-packages.sh" setup-tools "${packages[@]}"

@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libepoxy-dev
   libharfbuzz-dev libfribidi-dev
   libbullet-dev librecast-dev libsqlite3-dev
-  nlohmann-json3-dev libglm-dev libfmt-dev libcli11-dev libstb-dev
+  nlohmann-json3-dev libglm-dev libfmt-dev libcli11-dev libstb-dev libtinygltf-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-droid-fallback
   libgl1-mesa-dri libegl1 libegl-mesa0 libgles2 libgl1 libopengl0 mesa-utils-bin

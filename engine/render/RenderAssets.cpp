@@ -2,12 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/render/GltfLoader.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Model.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 
@@ -202,6 +205,42 @@ std::shared_ptr<Mesh> RenderAssets::GetMesh(std::string_view name) {
   return Primitive(name);
 }
 
+std::shared_ptr<Model> RenderAssets::LoadModel(std::string_view name, std::string* error) {
+  std::lock_guard lock(mutex_);
+  auto it = models_.find(name);
+  if (it == models_.end()) {
+    const std::string file = "models/" + std::string(name) + ".glb";
+    ModelEntry entry;
+    if (std::string why = CheckName(name); !why.empty()) {
+      entry.error = fmt::format("model '{}': {}", name, why);
+    } else if (!std::filesystem::exists(assetsDir_ + "/" + file)) {
+      entry.error = file + ": no such model file";
+    } else {
+      std::string why2;
+      entry.model = GltfLoader::LoadGlb(assetsDir_ + "/" + file, *this, why2);
+      if (!entry.model) entry.error = file + ": " + why2;
+    }
+    if (!entry.model) {
+      Log::Error("{} (a stand-in box is shown instead)", entry.error);
+      entry.model = Model::StandIn(file, std::string(name), StandInMaterial());
+    }
+    it = models_.emplace(std::string(name), std::move(entry)).first;
+  }
+  if (error) *error = it->second.error;
+  return it->second.model;
+}
+
+std::shared_ptr<Material> RenderAssets::StandInMaterial() {
+  std::lock_guard lock(mutex_);
+  if (!standIn_) {
+    auto shader = FindShaderLocked("Unlit");
+    if (!shader) shader = FindShaderLocked("Standard");
+    standIn_ = std::make_shared<Material>(shader, "Stand-in");
+    standIn_->SetColor("_DiffuseColor", glm::vec4(1.f, 0.f, 1.f, 1.f));
+  }
+  return standIn_;
+}
+
 std::shared_ptr<Material> RenderAssets::LoadMaterial(std::string_view name) {
   std::lock_guard lock(mutex_);
   if (auto it = materials_.find(name); it != materials_.end()) return it->second;
@@ -325,6 +364,10 @@ void RenderAssets::AddTexture(std::string name, std::shared_ptr<Texture> texture
 void RenderAssets::AddMesh(std::string name, std::shared_ptr<Mesh> mesh) {
   std::lock_guard lock(mutex_);
   meshes_[std::move(name)] = std::move(mesh);
+}
+void RenderAssets::AddModel(std::string name, std::shared_ptr<Model> model) {
+  std::lock_guard lock(mutex_);
+  models_[std::move(name)] = ModelEntry{std::move(model), {}};
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@ namespace engine {
 
 class Material;
 class Mesh;
+class Model;
 class Shader;
 class Texture;
 
@@ -23,6 +24,7 @@ class Texture;
 //   cube maps  assets/textures/<name>.cube.json  {"gradient": {"top","horizon","bottom"},
 //              "size"} or {"faces": [six texture names +X -X +Y -Y +Z -Z]}
 //   meshes     the primitives "Cube", "Plane", "Quad", "Sphere", "Cylinder"
+//   models     assets/models/<name>.glb (glTF 2.0 binary, GltfLoader)
 // Code adds generated assets under a name (track and car meshes, their materials). A name
 // with "..", a backslash or a leading "/" is refused. A missing or broken asset gives null
 // and one log line naming the file and what is wrong.
@@ -38,6 +40,11 @@ class RenderAssets {
   std::shared_ptr<Texture> LoadTexture(std::string_view name);
   std::shared_ptr<Texture> LoadCubeMap(std::string_view name);
   std::shared_ptr<Mesh> GetMesh(std::string_view name);
+  // Never null: a missing or broken file gives a stand-in (Model::standIn) and `error` (if
+  // given) says "models/<name>.glb: what is wrong", on every call; logged once.
+  std::shared_ptr<Model> LoadModel(std::string_view name, std::string* error = nullptr);
+  // The flat magenta material of stand-ins.
+  std::shared_ptr<Material> StandInMaterial();
 
   // A material from a definition (a material file's contents or an inline template
   // object). On failure null and `error` says what is wrong (the caller adds the place).
@@ -48,6 +55,7 @@ class RenderAssets {
   void AddMaterial(std::string name, std::shared_ptr<Material> material);
   void AddTexture(std::string name, std::shared_ptr<Texture> texture);
   void AddMesh(std::string name, std::shared_ptr<Mesh> mesh);
+  void AddModel(std::string name, std::shared_ptr<Model> model);
 
   // A primitive mesh by name, shared for the run, without any RenderAssets (null if unknown).
   static std::shared_ptr<Mesh> Primitive(std::string_view name);
@@ -69,6 +77,12 @@ class RenderAssets {
   std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;
   std::map<std::string, std::shared_ptr<Texture>, std::less<>> cubes_;
   std::map<std::string, std::shared_ptr<Mesh>, std::less<>> meshes_;
+  struct ModelEntry {
+    std::shared_ptr<Model> model;
+    std::string error;
+  };
+  std::map<std::string, ModelEntry, std::less<>> models_;
+  std::shared_ptr<Material> standIn_;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ModelInstance.h"
 #include "engine/render/RadialBlurEffect2.h"
 
 namespace engine {
@@ -12,6 +13,7 @@ namespace engine {
 void RegisterRenderComponents(ComponentRegistry& registry) {
   registry.Register<MeshFilter>("MeshFilter");
   registry.Register<MeshRenderer>("MeshRenderer");
+  registry.Register<ModelInstance>("ModelInstance");
   registry.Register<Camera>("Camera");
   registry.Register<Light>("Light");
   registry.Register<RadialBlurEffect2>("RadialBlurEffect2");
