@@ -4,7 +4,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/core/LoadContext.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
 
 namespace game {
 
@@ -51,6 +58,31 @@ void CameraStartAni::Awake() {
   pos2end.Resolve(*this, "pos2end");
   for (std::size_t i = 0; i < fonts.size(); ++i)
     fonts[i].Resolve(*this, fmt::format("fonts[{}]", i));
+}
+
+void CameraStartAni::CameraAnimation() {
+  StartSequence("CameraAnimation", Animation());
+}
+
+engine::Sequence CameraStartAni::Animation() {
+  for (int move = 0; move < 3; ++move) {
+    double began = world().time().time();
+    for (;;) {
+      float t = float(world().time().time() - began);
+      engine::Transform* cam = ccamera.get();
+      engine::Transform* a = MoveStart(move);
+      engine::Transform* b = MoveEnd(move);
+      if (cam && a && b) {
+        float f = std::min(t / 2.f, 1.f);
+        cam->SetPositionAndRotation(glm::mix(a->position(), b->position(), f),
+                                    glm::slerp(a->rotation(), b->rotation(), f));
+      }
+      if (t >= 2.f) break;
+      co_await engine::NextFrame();
+    }
+  }
+  if (auto* go = Go.get()) go->SetActive(true);
+  world().Destroy(sceneObject());
 }
 
 }  // namespace game

@@ -28,8 +28,16 @@ class CameraStartAni : public engine::Component {
   engine::Transform* MoveStart(int i) const;
   engine::Transform* MoveEnd(int i) const;
 
+  // The intro's start-line move: each move of 2 s puts `ccamera` on the pose between its
+  // start and end by t / 2; after the third the GO banner shows and the rig goes.
+  void CameraAnimation();
+  bool animating() const { return IsSequenceRunning("CameraAnimation"); }
+
   void Configure(const nlohmann::json& settings, engine::LoadContext& ctx) override;
   void Awake() override;
+
+ private:
+  engine::Sequence Animation();
 };
 
 }  // namespace game

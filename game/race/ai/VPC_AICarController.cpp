@@ -1,0 +1,516 @@
+#include "game/race/ai/VPC_AICarController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/LoadContext.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/race/GameControll.h"
+#include "game/race/track/AIWaypointsContainer.h"
+#include "game/race/track/RankWaypointsContainer.h"
+#include "game/race/triggers/TriggerNos.h"
+#include "game/shell/PoolManager.h"
+#include "game/text_audio/SoundManager.h"
+#include "vehicle/camera/VPC_Camera.h"
+#include "vehicle/car/VPC_AIBrakeZone.h"
+#include "vehicle/car/VPC_CarControllerV3.h"
+#include "vehicle/car/VPC_WheelCollider.h"
+
+namespace game {
+
+namespace {
+
+float Lerp01(float a, float b, float t) {
+  return a + (b - a) * std::clamp(t, 0.f, 1.f);
+}
+
+constexpr float kCrashSpeedKmh = 20.f;
+constexpr float kRecoverAfter = 8.f;  // seconds stuck before an AI racer is put back
+
+}  // namespace
+
+void VPC_AICarController::Configure(const nlohmann::json& settings, engine::LoadContext& ctx) {
+  ctx.Read(settings, "isRaycast", isRaycast);
+  ctx.Read(settings, "wideRayLength", wideRayLength);
+  ctx.Read(settings, "tightRayLength", tightRayLength);
+  ctx.Read(settings, "sideRayLength", sideRayLength);
+  ctx.Read(settings, "maximumSpeed", maximumSpeed);
+  ctx.Read(settings, "limitSpeed", limitSpeed);
+  ctx.Read(settings, "smoothedSteer", smoothedSteer);
+}
+
+void VPC_AICarController::Awake() {
+  nextWaypointPassRadius = 100;
+  rigid = GetComponent<engine::Rigidbody>();
+  carController = GetComponent<vehicle::VPC_CarControllerV3>();
+  if (auto* car = carController.get()) car->aiCarController = this;
+  if (sceneObject().CompareTag("Player")) {
+    if (auto* car = carController.get()) car->AIController = false;
+    isPlayer = true;
+    racername = "You";
+    if (engine::SceneObject* tag = sceneObject().FindChild("Info")) world().Destroy(*tag);
+  } else if (engine::SceneObject* tag = sceneObject().FindChild("Info")) {
+    info = tag->transform();
+  }
+}
+
+void VPC_AICarController::Start() {
+  if (world().activeSceneName() == "Garage") {
+    SetEnabled(false);
+    return;
+  }
+  alltime = 0.f;
+  engine::SceneObject& nav = world().CreateObject("Navigator", &sceneObject());
+  auto& agent = nav.AddComponent<engine::NavMeshAgent>();
+  agent.radius = 1.f;
+  agent.speed = 1.f;
+  agent.angularSpeed = 1000.f;
+  agent.height = 1.f;
+  agent.avoidancePriority = 50;
+  navigatorObject = nav;
+  navigator = agent;
+  if (auto* car = carController.get()) car->AIController = true;
+  if (auto* tag = info.get())
+    if (auto* cam = vehicle::VPC_Camera::Instance.get()) cam->RegisterLookAtMeTran(*tag);
+}
+
+void VPC_AICarController::Update() {
+  auto* car = carController.get();
+  auto* nav = navigatorObject.get();
+  if (!car || !nav || !car->FrontLeftWheelCollider()) return;
+  const glm::vec3& wheel = car->FrontLeftWheelCollider()->transform().localPosition();
+  nav->transform().SetLocalPosition({0.f, wheel.y, wheel.z});
+}
+
+glm::vec3 VPC_AICarController::Destination() const {
+  if (aiType == AIType::ChaseTarget) return target ? target->position() : transform().position();
+  auto* path = waypointsContainer.get();
+  if (!path || path->waypoints.empty()) return transform().position() + transform().forward();
+  int n = int(path->waypoints.size());
+  auto* wp = path->waypoints[std::size_t(std::clamp(nextWaypoint, 0, n - 1))].get();
+  return wp ? wp->position() : transform().position();
+}
+
+void VPC_AICarController::UpdateNextWaypoint() {
+  auto* path = waypointsContainer.get();
+  int n = path ? int(path->waypoints.size()) : 0;
+  if (n == 0) return;
+  if (isForward)
+    nextWaypoint = nextWaypoint + 1 >= n ? 0 : nextWaypoint + 1;
+  else
+    nextWaypoint = nextWaypoint - 1 < 0 ? n - 1 : nextWaypoint - 1;
+}
+
+float VPC_AICarController::Rays() {
+  auto* physics = engine::Physics::Of(world());
+  auto* car = carController.get();
+  if (!physics || !car) return 0.f;
+  glm::vec3 origin = transform().position();
+  if (car->FrontLeftWheelCollider())
+    origin.y = car->FrontLeftWheelCollider()->transform().position().y;
+  glm::quat rot = transform().rotation();
+  struct Ray {
+    float angle;
+    int length;
+    float weight;
+  };
+  const Ray rays[6] = {{25.f, wideRayLength, -0.5f}, {-25.f, wideRayLength, 0.5f},
+                       {7.f, tightRayLength, -1.f},  {-7.f, tightRayLength, 1.f},
+                       {90.f, sideRayLength, -1.f},  {-90.f, sideRayLength, 1.f}};
+  float sum = 0.f;
+  raycasting = false;
+  for (const Ray& r : rays) {
+    if (r.length <= 0) continue;
+    glm::vec3 dir = rot * (glm::angleAxis(glm::radians(r.angle), glm::vec3(0, 1, 0)) * v);
+    engine::RaycastHit hit;
+    if (!physics->Raycast(origin, dir, hit, float(r.length), obstacleLayers,
+                          engine::TriggerQuery::Ignore, rigid.get()))
+      continue;
+    // The road itself is no obstacle (a ray meeting a rise ahead).
+    if (hit.normal.y > 0.7f) continue;
+    raycasting = true;
+    sum += r.weight * (1.f - hit.distance / float(r.length));
+  }
+  if (raycasting) {
+    rayInput = sum;
+    ignoreWaypointNow = std::fabs(sum) > 0.5f;
+  } else {
+    rayInput = 0.f;
+    ignoreWaypointNow = false;
+  }
+  return sum;
+}
+
+float VPC_AICarController::Separation() const {
+  // Steer away from racers close ahead, the nearer the harder, so a grid of eight does not
+  // drive through itself.
+  glm::vec3 pos = transform().position();
+  glm::vec3 fwd = transform().forward();
+  glm::vec3 right = transform().right();
+  float push = 0.f;
+  for (const auto& ref : rivals) {
+    const VPC_AICarController* other = ref.get();
+    if (!other || other == this || !other->sceneObject().activeInHierarchy()) continue;
+    glm::vec3 d = other->transform().position() - pos;
+    float ahead = glm::dot(d, fwd);
+    float side = glm::dot(d, right);
+    if (ahead < -1.f || ahead > 14.f || std::fabs(side) > 3.5f) continue;
+    float closeness = (1.f - std::max(ahead, 0.f) / 14.f) * (1.f - std::fabs(side) / 3.5f);
+    push += (side >= 0.f ? -1.f : 1.f) * closeness * 0.8f;
+  }
+  return std::clamp(push, -0.8f, 0.8f);
+}
+
+void VPC_AICarController::Drive(float dt) {
+  auto* car = carController.get();
+  if (!car) return;
+  float speed = car->CurrentSpeed;
+
+  // 1. Navigation.
+  glm::vec3 dest = Destination();
+  glm::vec3 desired(0.f);
+  auto* agent = navigator.get();
+  if (agent && agent->isOnNavMesh()) {
+    if (glm::distance(agent->destination(), dest) > 0.5f) agent->SetDestination(dest);
+    desired = agent->desiredVelocity();
+  }
+  if (glm::dot(desired, desired) < 1e-6f) {
+    glm::vec3 from =
+        navigatorObject ? navigatorObject->transform().position() : transform().position();
+    glm::vec3 d = dest - from;
+    d.y = 0.f;
+    if (glm::dot(d, d) > 1e-6f) desired = glm::normalize(d);
+  }
+  glm::vec3 local = transform().InverseTransformDirection(desired);
+  float s = std::clamp(1.5f * local.x + Separation(), -1.f, 1.f);
+  if (car->direction == 1)
+    steerInput = ignoreWaypointNow ? rayInput : s + rayInput;
+  else
+    steerInput = -s - rayInput;
+  steerInput = std::clamp(steerInput, -1.f, 1.f);
+
+  if (inBrakeZone && maximumSpeedInBrakeZone > 0.f)
+    brakeInput = Lerp01(0.f, 1.f, (speed - maximumSpeedInBrakeZone) / maximumSpeedInBrakeZone);
+  else if (speed >= 25.f)
+    brakeInput = Lerp01(0.f, 0.85f, std::fabs(steerInput));
+  else
+    brakeInput = 0.f;
+
+  if (car->changingGear)
+    gasInput = 0.f;
+  else if (inBrakeZone && maximumSpeedInBrakeZone > 0.f)
+    gasInput = Lerp01(1.f, 0.f, speed / maximumSpeedInBrakeZone);
+  else if (speed < 10.f)
+    gasInput = 1.f;
+  else
+    gasInput = std::clamp(1.f - (std::fabs(s / 10.f) - std::fabs(rayInput / 10.f)), 0.75f, 1.f);
+
+  if (aiType == AIType::FollowWaypoints) {
+    glm::vec3 d = dest - transform().position();
+    if (glm::dot(d, d) < float(nextWaypointPassRadius)) UpdateNextWaypoint();
+  }
+
+  // 2. Obstacle rays.
+  if (isRaycast) {
+    Rays();
+  } else {
+    rayInput = 0.f;
+    raycasting = ignoreWaypointNow = false;
+  }
+
+  // 3. Inputs to the car. Reversing drives backwards on the gas (the car's own convention).
+  if (car->direction == 1) {
+    float gas = gasInput;
+    if (limitSpeed && maximumSpeed > 0.f)
+      gas *= std::clamp(10.f * (1.f - speed / maximumSpeed), 0.f, 1.f);
+    car->gasInput = gas;
+    car->brakeInput = brakeInput;
+  } else {
+    car->gasInput = gasInput;
+    car->brakeInput = 0.f;
+  }
+  car->steerInput =
+      smoothedSteer ? car->steerInput + (steerInput - car->steerInput) * std::min(1.f, 20.f * dt)
+                    : steerInput;
+
+  // 4. Getting unstuck.
+  Unstick(dt, speed);
+
+  // 5. AI nitro.
+  if (usefulling) {
+    usedFullTimer -= dt;
+    if (usedFullTimer <= 0.f) {
+      usefulling = false;
+      car->AIUseFullOver();
+      maximumSpeed = car->maxspeed;
+    }
+  }
+}
+
+void VPC_AICarController::Unstick(float dt, float speed) {
+  auto* car = carController.get();
+  float forwardVel = rigid ? glm::dot(rigid->velocity(), transform().forward()) : 0.f;
+  if (speed <= 5.f && forwardVel < 1.f) resetTime += dt;
+  if (resetTime >= 2.f) car->direction = -1;
+  if (resetTime >= 4.f || speed >= 25.f) {
+    car->direction = 1;
+    resetTime = 0.f;
+  }
+  // Stuck for good (reversing did not free it): back onto the ranking line.
+  if (starttime && speed <= 5.f) {
+    stuckFor_ += dt;
+    longestStuck = std::max(longestStuck, stuckFor_);
+    if (stuckFor_ >= kRecoverAfter && rankWaypointsContainer) {
+      ++recoveries;
+      RestPos();
+      stuckFor_ = 0.f;
+      resetTime = 0.f;
+      car->direction = 1;
+    }
+  } else {
+    stuckFor_ = 0.f;
+  }
+}
+
+void VPC_AICarController::FixedUpdate() {
+  auto* car = carController.get();
+  if (!car || !car->canControl) return;
+  Drive(world().time().deltaTime());
+}
+
+void VPC_AICarController::UseFull() {
+  if (usefulling) return;
+  usefulling = true;
+  usedFullTimer = 4.f;
+  if (auto* car = carController.get()) {
+    car->AIUseFull();
+    maximumSpeed = car->maxspeed;
+  }
+}
+
+void VPC_AICarController::OnTriggerEnter(engine::Collider& other) {
+  engine::SceneObject& o = other.sceneObject();
+  if (o.CompareTag("NOS1") || o.CompareTag("NOS2")) {
+    bool big = o.CompareTag("NOS2");
+    int amount = big ? 8 : 4;
+    if (auto* pickup = o.GetComponent<TriggerNos>()) {
+      if (!pickup->Take()) return;
+      amount = pickup->Amount();
+    } else {
+      o.SetActive(false);
+    }
+    auto* car = carController.get();
+    bool playerDriving = car && !car->AIController;
+    if (playerDriving)
+      if (GameControll* gc = GameControll::Current()) gc->AddFull(amount);
+    if (auto* sound = SoundManager::Instance.get()) sound->PlayAudio("eat");
+    if (PoolManager::Instance(world()).HasObject("Fire"))
+      if (engine::SceneObject* fx = PoolManager::Instance(world()).GetObject("Fire"))
+        fx->transform().SetPosition(o.transform().position());
+    if (!playerDriving && !isPlayer && (big || world().random().Int(0, 99) > 20)) UseFull();
+    return;
+  }
+  if (auto* zone = o.GetComponent<vehicle::VPC_AIBrakeZone>()) {
+    inBrakeZone = true;
+    maximumSpeedInBrakeZone = zone->targetSpeed;
+  }
+}
+
+void VPC_AICarController::OnTriggerExit(engine::Collider& other) {
+  if (other.sceneObject().GetComponent<vehicle::VPC_AIBrakeZone>()) {
+    inBrakeZone = false;
+    maximumSpeedInBrakeZone = 0.f;
+  }
+}
+
+void VPC_AICarController::OnCollisionEnter(engine::Collision& collision) {
+  // A crash: a hit into a wall or another car (a contact facing sideways, not the road) above
+  // 20 km/h of relative speed, counted at most once a second.
+  if (collision.relativeSpeed * 3.6f <= kCrashSpeedKmh || std::fabs(collision.normal.y) > 0.7f)
+    return;
+  auto* c = collision.collider.get();
+  if (c && c->isTrigger()) return;
+  double now = world().time().time();
+  if (now - lastCrashTime_ < 1.0) return;
+  lastCrashTime_ = now;
+  ++crashes;
+  if (isPlayer)
+    if (GameControll* gc = GameControll::Current()) gc->OnPlayerCrash();
+}
+
+// ---- ranking
+
+void VPC_AICarController::SetRankWayPoint(RankWaypointsContainer& rankway, bool forward,
+                                          int startLap, int start, int aiwaypoint, int current) {
+  SetEnabled(false);
+  nextRankWaypoint = start;
+  currentRankWaypoint = current;
+  lap = startLap;
+  lapTemp = startLap;
+  startRank = start;
+  isForward = forward;
+  rankWaypointsContainer = rankway;
+  nextWaypoint = aiwaypoint;
+  RenewRankTarget();
+}
+
+void VPC_AICarController::SetAiInfo(const std::string& name, const std::string& car, CarLevel level,
+                                    float maxspeed, float acc) {
+  racername = name;
+  carname = car;
+  cl = level;
+  if (auto* c = carController.get()) {
+    c->engineTorque = acc;
+    c->maxspeed = maxspeed;
+  }
+  maximumSpeed = maxspeed;
+  triggerPoliceSpeed = maxspeed - 20.f;
+  if (auto* tag = info.get()) tag->sceneObject().SetName("Info");  // the tag shows the name
+}
+
+void VPC_AICarController::RenewRankTarget() {
+  auto* line = rankWaypointsContainer.get();
+  if (!line || line->waypoints.empty()) return;
+  int n = int(line->waypoints.size());
+  nextRankWaypoint = ((nextRankWaypoint % n) + n) % n;
+  currentRankWaypoint = ((currentRankWaypoint % n) + n) % n;
+  nextRankWayTrans = line->waypoints[std::size_t(nextRankWaypoint)];
+  auto* next = nextRankWayTrans.get();
+  auto* cur = line->waypoints[std::size_t(currentRankWaypoint)].get();
+  if (next && cur) currentDir = next->position() - cur->position();
+}
+
+float VPC_AICarController::ProjectedDistance() const {
+  auto* wp = nextRankWayTrans.get();
+  if (!wp) return 0.f;
+  auto* car = carController.get();
+  glm::vec3 head = car && car->carHead ? car->carHead->position() : transform().position();
+  return glm::dot(wp->position() - head, wp->forward());
+}
+
+void VPC_AICarController::AdvanceRaceTime() {
+  double now = world().time().time();
+  if (starttime && lastRankTime_ >= 0.0) alltime += float(now - lastRankTime_);
+  lastRankTime_ = now;
+}
+
+void VPC_AICarController::CalculateForwardDis() {
+  AdvanceRaceTime();
+  auto* line = rankWaypointsContainer.get();
+  if (!line || line->waypoints.empty()) return;
+  int n = int(line->waypoints.size());
+  distance = ProjectedDistance();
+  if (distance > 0.f) return;
+  if (nextRankWaypoint == 0) currentRankWaypoint = n - 1;
+  if (nextRankWaypoint == startRank) {
+    if (!isfrist) ++lap;
+    isfrist = false;
+  }
+  ++pointNum;
+  nextRankWaypoint = nextRankWaypoint + 1 >= n ? 0 : nextRankWaypoint + 1;
+  currentRankWaypoint = currentRankWaypoint + 1 >= n ? 0 : currentRankWaypoint + 1;
+  RenewRankTarget();
+  if (lap != lapTemp) {
+    lapTemp = lap;
+    if (lap >= lapCount) starttime = false;
+  }
+  distance = ProjectedDistance();
+}
+
+void VPC_AICarController::CalculateBackDis() {
+  AdvanceRaceTime();
+  auto* line = rankWaypointsContainer.get();
+  if (!line || line->waypoints.empty()) return;
+  int n = int(line->waypoints.size());
+  distance = -ProjectedDistance();
+  if (distance < 0.f) return;
+  if (nextRankWaypoint == n - 1) currentRankWaypoint = 0;
+  if (nextRankWaypoint == startRank) ++lap;
+  ++pointNum;
+  nextRankWaypoint = nextRankWaypoint - 1 < 0 ? n - 1 : nextRankWaypoint - 1;
+  currentRankWaypoint = currentRankWaypoint - 1 < 0 ? n - 1 : currentRankWaypoint - 1;
+  RenewRankTarget();
+  // Timing stops on the same lap count as on a forward track: the player's race ends when
+  // its lap count reaches the race's laps, so a racer that ran on one lap more would be
+  // timed over a longer race than the player.
+  if (lap != lapTemp) {
+    lapTemp = lap;
+    if (lap >= lapCount) starttime = false;
+  }
+}
+
+bool VPC_AICarController::Ahead(const VPC_AICarController& x, const VPC_AICarController& r,
+                                bool forward, bool xEarlier) {
+  if (x.lap != r.lap) return x.lap > r.lap;
+  if (x.pointNum != r.pointNum) return x.pointNum > r.pointNum;
+  if (x.currentRankWaypoint == r.currentRankWaypoint && x.distance != r.distance)
+    return forward ? x.distance < r.distance : x.distance > r.distance;
+  return xEarlier;
+}
+
+void VPC_AICarController::CalculateRank(const std::vector<engine::Ref<VPC_AICarController>>& cars,
+                                        bool forward) {
+  std::size_t self = cars.size();
+  for (std::size_t i = 0; i < cars.size(); ++i)
+    if (cars[i].get() == this) self = i;
+  int ahead = 0;
+  for (std::size_t i = 0; i < cars.size(); ++i) {
+    const VPC_AICarController* x = cars[i].get();
+    if (!x || x == this) continue;
+    if (Ahead(*x, *this, forward, i < self)) ++ahead;
+  }
+  rank = 1 + ahead;
+}
+
+void VPC_AICarController::CalculateRankForward(
+    const std::vector<engine::Ref<VPC_AICarController>>& cars) {
+  CalculateRank(cars, true);
+}
+
+void VPC_AICarController::CalculateRankBack(
+    const std::vector<engine::Ref<VPC_AICarController>>& cars) {
+  CalculateRank(cars, false);
+}
+
+void VPC_AICarController::RestPos() {
+  if (auto* body = rigid.get()) {
+    body->SetVelocity(glm::vec3(0.f));
+    body->SetAngularVelocity(glm::vec3(0.f));
+  }
+  if (isPolice) return;
+  auto* line = rankWaypointsContainer.get();
+  if (!line || line->waypoints.empty()) return;
+  int n = int(line->waypoints.size());
+  auto* wp = line->waypoints[std::size_t(((currentRankWaypoint % n) + n) % n)].get();
+  if (!wp) return;
+  glm::quat rot = wp->rotation();
+  if (!isForward) rot = glm::angleAxis(glm::radians(180.f), glm::vec3(0, 1, 0)) * rot;
+  transform().SetPositionAndRotation(wp->position() + glm::vec3(0.f, 0.3f, 0.f), rot);
+  if (auto* cam = vehicle::VPC_Camera::Instance.get())
+    if (cam->playerCar.get() == carController.get()) cam->SetStartCameraPos();
+}
+
+engine::Transform* VPC_AICarController::GetBackPoint(unsigned layerMask) {
+  auto* line = rankWaypointsContainer.get();
+  auto* physics = engine::Physics::Of(world());
+  if (!line || line->waypoints.empty() || !physics) return nullptr;
+  int n = int(line->waypoints.size());
+  for (int k = 0; k < 4; ++k) {
+    int i = (((currentRankWaypoint - k) % n) + n) % n;
+    auto* wp = line->waypoints[std::size_t(i)].get();
+    if (wp && !physics->CheckSphere(wp->position(), 5.f, layerMask)) return wp;
+  }
+  return nullptr;
+}
+
+}  // namespace game
