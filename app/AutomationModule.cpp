@@ -23,11 +23,14 @@ class AutomationModule : public AppModule {
     cli.add_flag("--keep-running", keepRunning_, "Keep running after the script ends");
   }
 
+  // An unreadable script is bad usage, refused before anything is saved.
+  bool CheckOptions(AppContext&) override {
+    if (error_.empty()) return true;
+    engine::Log::Error("{}", error_);
+    return false;
+  }
+
   bool Install(AppContext& context) override {
-    if (!error_.empty()) {
-      engine::Log::Error("{}", error_);
-      return false;
-    }
     if (runner_) {
       runner_->SetKeepRunning(keepRunning_);
       context.world->AddSystem(std::move(runner_));

@@ -33,7 +33,8 @@ class GameModule : public AppModule {
     cli.add_flag("--delete-data", options_.deleteData,
                  "Delete all saved progress and settings when the game starts");
     cli.add_flag("--check-data", checkData_,
-                 "Check the game's data (sheets, templates, pools, models) and exit: 0 when sound");
+                 "Check every data sheet, template, pool and model, name the file, row and "
+                 "field of each fault, and exit: 0 when the data is sound, 1 on any fault");
   }
 
   bool Install(AppContext& context) override {

@@ -1,7 +1,13 @@
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/AppModule.h"
+#include "app/CliValues.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavComponents.h"
@@ -17,6 +23,24 @@
 
 namespace {
 
+constexpr const char* kCarSheet = "data/CarInfoConfigSheetSerializableSet";
+
+// The car ids of the car sheet, sorted and unique; empty when the sheet is unreadable.
+std::vector<int> CarIds(engine::Resources& resources) {
+  std::vector<int> ids;
+  auto doc = resources.LoadJson(kCarSheet);
+  if (!doc || !doc->is_object()) return ids;
+  auto rows = doc->find("CarInfoConfigs");
+  if (rows == doc->end() || !rows->is_array()) return ids;
+  for (const auto& row : *rows)
+    if (row.is_object())
+      if (auto id = row.find("carid"); id != row.end() && id->is_number_integer())
+        ids.push_back(id->get<int>());
+  std::sort(ids.begin(), ids.end());
+  ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+  return ids;
+}
+
 // Physics (one Bullet world per scene), navigation, the vehicle package and the proving
 // ground.
 class PhysicsModule : public AppModule {
@@ -24,9 +48,30 @@ class PhysicsModule : public AppModule {
   const char* name() const override { return "physics"; }
 
   void AddOptions(CLI::App& cli) override {
-    cli.add_option("--car", options_.car,
-                   "Proving ground: drive car N of the car sheet (with --scene Proving)")
-        ->check(CLI::Range(0, 999));
+    carOption_ = cli.add_option("--car", options_.car,
+                                "Proving ground: drive car N of the car sheet (with --scene "
+                                "Proving)")
+                     ->check(CliValues::Whole(0, 999))
+                     ->type_name("N");
+  }
+
+  bool CheckOptions(AppContext& context) override {
+    const std::vector<int> ids = CarIds(*context.resources);
+    if (!ids.empty())
+      carOption_->description(fmt::format(
+          "Proving ground: drive car N of the car sheet, {} to {} (with --scene Proving)",
+          ids.front(), ids.back()));
+    if (carOption_->count() == 0) return true;
+    if (std::find(ids.begin(), ids.end(), options_.car) == ids.end()) {
+      if (ids.empty())
+        engine::Log::Error("--car {}: the car sheet {}.json lists no cars", options_.car,
+                           kCarSheet);
+      else
+        engine::Log::Error("--car {}: no such car; the car sheet's cars are {} to {}", options_.car,
+                           ids.front(), ids.back());
+      return false;
+    }
+    return true;
   }
 
   bool Install(AppContext& context) override {
@@ -55,6 +100,7 @@ class PhysicsModule : public AppModule {
  private:
   vehicle::ProvingOptions options_;
   std::unique_ptr<game::SheetCarStats> carStats_;
+  CLI::Option* carOption_ = nullptr;
 };
 
 }  // namespace

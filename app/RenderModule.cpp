@@ -1,7 +1,9 @@
+#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "app/AppModule.h"
+#include "app/CliValues.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/System.h"
@@ -19,17 +21,31 @@ constexpr const char* kFullscreenPref = "render.fullscreen";
 constexpr const char* kRenderScalePref = "render.scale";
 constexpr const char* kQualityPref = "render.quality";
 
-// Asks for the screenshot during frame N (1-based), so the PNG shows that frame.
+constexpr const char* kMaxFpsPref = "render.maxFps";
+
+// --screenshot FILE: with --frames N a PNG of frame N; without it, a PNG of the first frame
+// drawn whole (the frame after the first one rendered since the scene became active), and
+// then the run ends: a one-shot command.
 class ScreenshotAtFrame : public engine::System {
  public:
+  // `frame` 0: the first whole frame, then quit.
   ScreenshotAtFrame(engine::Renderer& renderer, std::string path, std::int64_t frame)
       : renderer_(renderer), path_(std::move(path)), frame_(frame) {}
+  void SceneActivated(engine::World&) override { renderedSinceActive_ = 0; }
+  void Render(engine::World&) override { ++renderedSinceActive_; }
   void AfterLateUpdate(engine::World& world) override {
-    if (requested_ || static_cast<std::int64_t>(world.time().frameCount()) + 1 != frame_) return;
+    if (requested_) return;
+    if (frame_ > 0 ? static_cast<std::int64_t>(world.time().frameCount()) + 1 != frame_
+                   : renderedSinceActive_ < 1)
+      return;
     requested_ = true;
-    renderer_.RequestScreenshot(path_, [this, &world](bool ok, const std::string&) {
+    const bool oneShot = frame_ == 0;
+    renderer_.RequestScreenshot(path_, [this, &world, oneShot](bool ok, const std::string&) {
       written_ = ok;
-      if (!ok) world.Quit(1);
+      if (!ok)
+        world.Quit(1);
+      else if (oneShot)
+        world.Quit(0);
     });
   }
   bool requested() const { return requested_; }
@@ -39,9 +55,30 @@ class ScreenshotAtFrame : public engine::System {
   engine::Renderer& renderer_;
   std::string path_;
   std::int64_t frame_;
+  int renderedSinceActive_ = 0;
   bool requested_ = false;
   bool written_ = false;
 };
+
+// True when SDL has no display to open a window on and the player did not choose a video
+// driver: SDL would fall back to drawing off screen, an invisible window nobody can close.
+// `chosen`: the driver SDL picked, once a window is open.
+bool NoDisplay(const char* chosen) {
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  if (driver && *driver) return false;
+  if (chosen) return std::string_view(chosen) == "offscreen" || std::string_view(chosen) == "dummy";
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return !(x11 && *x11) && !(wayland && *wayland);
+}
+
+// The display's refresh rate, or 60 when it is not known.
+double DisplayRate(engine::Window& window) {
+  const int rate = window.refreshRate();
+  return rate > 0 ? rate : 60.0;
+}
+
+constexpr const char* kNoDisplay = "no display: set DISPLAY, or run with --headless";
 
 class RenderModule : public AppModule {
  public:
@@ -49,20 +86,29 @@ class RenderModule : public AppModule {
 
   void AddOptions(CLI::App& cli) override {
     cli.add_option("--screenshot", screenshot_,
-                   "Write a PNG of frame N (--frames N; frame 1 without it)")
+                   "Write a PNG of frame N (with --frames N) or of the first fully drawn frame, "
+                   "then exit")
         ->type_name("FILE");
     cli.add_flag("--stats", stats_,
                  "Print fps, CPU ms per frame (update, render), draw calls and triangles every "
                  "second and at exit");
     cli.add_option("--render-scale", renderScale_,
-                   "Draw 3D at this fraction of the window size (0.25..1)")
-        ->check(CLI::Range(0.25f, 1.f));
+                   "Draw 3D at this fraction of the window size, 0.25 to 1")
+        ->check(CliValues::Number(0.25, 1.0))
+        ->type_name("F");
     cli.add_option("--quality", quality_,
                    "Graphics quality, remembered: high, or low for weak machines (no shadows, "
                    "bloom or most particles, half the render scale)")
-        ->check(CLI::IsMember({"low", "high"}));
-    cli.add_flag("--fullscreen,!--windowed", fullscreen_, "Start fullscreen (F11 toggles)");
+        ->check(CliValues::OneOf({"low", "high"}))
+        ->type_name("LEVEL");
+    cli.add_flag("--fullscreen,!--windowed", fullscreen_,
+                 "Start fullscreen or in a window (remembered; F11 toggles)");
     cli.add_flag("--no-vsync", noVsync_, "Do not wait for the display's refresh");
+    cli.add_option("--max-fps", maxFps_,
+                   "Windowed runs draw at most N frames a second (remembered; default: the "
+                   "display's rate, 0: no limit)")
+        ->check(CliValues::Whole(0, 1000))
+        ->type_name("N");
     cli.add_flag("--debug-draw", debugDraw_, "Show debug lines (F3 toggles)");
     cli.add_flag("--gles", gles_, "Use an OpenGL ES 3.0 context and shaders, as on Android");
   }
@@ -84,7 +130,14 @@ class RenderModule : public AppModule {
                                                   : "high";
     options.quality = quality == "low" ? engine::RenderQuality::Low : engine::RenderQuality::High;
     if (!context.headless) {
+      if (NoDisplay(nullptr)) {
+        engine::Log::Error("{}", kNoDisplay);
+        context.startupExit = 2;
+        return false;
+      }
       engine::WindowOptions wo;
+      // The player's last choice sticks: a flag is remembered like F11.
+      if (fullscreen_ && prefs) prefs->SetInt(kFullscreenPref, *fullscreen_ ? 1 : 0);
       wo.fullscreen =
           fullscreen_ ? *fullscreen_ : (prefs && prefs->GetInt(kFullscreenPref, 0) != 0);
       wo.vsync = !noVsync_;
@@ -94,6 +147,14 @@ class RenderModule : public AppModule {
         engine::Log::Error("render: no window could be opened (--headless runs without one)");
         return false;
       }
+      if (NoDisplay(window->videoDriver().c_str())) {
+        engine::Log::Error("{}", kNoDisplay);
+        context.startupExit = 2;
+        return false;
+      }
+      if (maxFps_ && prefs) prefs->SetInt(kMaxFpsPref, static_cast<int>(*maxFps_));
+      const std::int64_t fps = maxFps_ ? *maxFps_ : prefs ? prefs->GetInt(kMaxFpsPref, -1) : -1;
+      context.maxFps = fps >= 0 ? static_cast<double>(fps) : DisplayRate(*window);
       // F11 is handled by the window; the setting follows it.
       if (prefs)
         fullscreenSaved_ = window->OnFullscreenChanged().Connect(
@@ -109,7 +170,7 @@ class RenderModule : public AppModule {
     renderer_ =
         &world.AddSystem(std::make_unique<engine::Renderer>(world, std::move(window), options));
     if (!screenshot_.empty()) {
-      const std::int64_t frame = context.frames >= 1 ? context.frames : 1;
+      const std::int64_t frame = context.frames >= 1 ? context.frames : 0;
       shot_ = &world.AddSystem(std::make_unique<ScreenshotAtFrame>(*renderer_, screenshot_, frame));
     }
     if (stats_) stats_system_ = &world.AddSystem(std::make_unique<engine::FrameStats>(*renderer_));
@@ -153,6 +214,7 @@ class RenderModule : public AppModule {
   bool stats_ = false;
   float renderScale_ = 0.f;
   std::optional<bool> fullscreen_;
+  std::optional<std::int64_t> maxFps_;
   bool noVsync_ = false;
   bool debugDraw_ = false;
   bool gles_ = false;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/AppModule.h"
+#include "app/CliValues.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -75,12 +76,15 @@ class ServicesModule : public AppModule {
   void Shutdown(AppContext&) override { game::GameManager::Attach(nullptr); }
 
   void AddOptions(CLI::App& cli) override {
-    cli.add_option("--ads", adsMode_, "House ads: ready, none or slow (ready some seconds later)")
-        ->check(CLI::IsMember({"ready", "none", "slow"}))
-        ->capture_default_str();
-    cli.add_option("--services-login", loginMode_, "Game-services sign-in: ok or fail")
-        ->check(CLI::IsMember({"ok", "fail"}))
-        ->capture_default_str();
+    cli.add_option("--ads", adsMode_,
+                   "House ads always ready (ready, the default), never ready (none) or ready "
+                   "some seconds after each show (slow)")
+        ->check(CliValues::OneOf({"ready", "none", "slow"}))
+        ->type_name("MODE");
+    cli.add_option("--services-login", loginMode_,
+                   "Whether the game-services sign-in succeeds: ok (the default) or fail")
+        ->check(CliValues::OneOf({"ok", "fail"}))
+        ->type_name("MODE");
   }
 
   bool Install(AppContext& context) override {

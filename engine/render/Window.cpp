@@ -135,6 +135,18 @@ void Window::SetVsync(bool vsync) {
   vsync_ = vsync;
 }
 
+int Window::refreshRate() const {
+  SDL_DisplayMode mode;
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+  return mode.refresh_rate > 0 ? mode.refresh_rate : 0;
+}
+
+std::string Window::videoDriver() const {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver ? driver : "";
+}
+
 void Window::MakeCurrent() {
   SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
 }

@@ -55,6 +55,10 @@ class Window {
   bool vsync() const { return vsync_; }
   void SetVsync(bool vsync);
   bool gles() const { return gles_; }
+  // The display's refresh rate in Hz, 0 when unknown (offscreen drivers).
+  int refreshRate() const;
+  // SDL's video driver ("x11", "wayland", "offscreen" ...).
+  std::string videoDriver() const;
   // "OpenGL 4.5 (Core Profile) Mesa ..." and the like, for the log.
   const std::string& description() const { return description_; }
 

@@ -4,10 +4,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace apptest {
@@ -17,9 +21,13 @@ struct GameRun {
   std::string output;  // stdout and stderr together
 };
 
-// Runs the built game with `args`, working in `dir`, under SDL's offscreen video and dummy
-// audio drivers; its output goes through a file in `dir`.
-inline GameRun RunGame(const std::vector<std::string>& args, const std::filesystem::path& dir) {
+// Environment changes for a run: a value sets the variable, an empty value removes it.
+using GameEnv = std::vector<std::pair<std::string, std::string>>;
+
+// Starts the built game with `args`, working in `dir`, under SDL's offscreen video and dummy
+// audio drivers unless `env` says otherwise; its output goes to `dir`/output.txt.
+inline pid_t StartGame(const std::vector<std::string>& args, const std::filesystem::path& dir,
+                       const GameEnv& env = {}) {
   const std::filesystem::path out = dir / "output.txt";
   pid_t pid = fork();
   if (pid == 0) {
@@ -35,18 +43,47 @@ inline GameRun RunGame(const std::vector<std::string>& args, const std::filesyst
     argv.push_back(nullptr);
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    for (const auto& [name, value] : env) {
+      if (value.empty())
+        unsetenv(name.c_str());
+      else
+        setenv(name.c_str(), value.c_str(), 1);
+    }
     execv(exe.c_str(), argv.data());
     _exit(127);
   }
+  return pid;
+}
+
+// Waits for a started game; after `timeoutSeconds` it is killed and the run reports -9.
+inline GameRun WaitGame(pid_t pid, const std::filesystem::path& dir,
+                        double timeoutSeconds = 120.0) {
   int status = 0;
-  waitpid(pid, &status, 0);
   GameRun r;
-  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  std::ifstream in(out);
+  const auto until =
+      std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
+  while (waitpid(pid, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > until) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      r.exitCode = -9;
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  if (r.exitCode != -9)
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  std::ifstream in(dir / "output.txt");
   std::stringstream ss;
   ss << in.rdbuf();
   r.output = ss.str();
   return r;
+}
+
+// Runs the built game to its end (see StartGame).
+inline GameRun RunGame(const std::vector<std::string>& args, const std::filesystem::path& dir,
+                       const GameEnv& env = {}) {
+  return WaitGame(StartGame(args, dir, env), dir);
 }
 
 // A fresh scratch folder per test case, removed afterwards.

@@ -2,6 +2,8 @@
 // command and headless runs.
 #include <gtest/gtest.h>
 
+#include <stb_image.h>
+
 #include "GameProcess.h"
 
 #include <filesystem>
@@ -54,6 +56,23 @@ TEST_F(RenderProgram, ScreenshotOfFrameThirtyAndStatsLines) {
   for (const char* part : {" fps, update ", " ms, render ", " ms, ", " draw calls, ", " triangles"})
     EXPECT_NE(text.find(part), std::string::npos) << text;
   EXPECT_EQ(text.find(" 0 draw calls"), std::string::npos) << "a windowed run draws: " << text;
+}
+
+// Without --frames, --screenshot is a one-shot command: the first frame drawn whole, then
+// exit 0.
+TEST_F(RenderProgram, ScreenshotAloneCapturesTheFirstWholeFrameAndExits) {
+  GameRun r = Game(With({"--scene", "RenderCheck", "--screenshot", "one.png", "--no-vsync"}), dir);
+  if (NoContext(r)) GTEST_SKIP() << "no GL context on this machine";
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  int w = 0, h = 0, n = 0;
+  unsigned char* pixels = stbi_load((dir / "one.png").c_str(), &w, &h, &n, 3);
+  ASSERT_NE(pixels, nullptr) << r.output;
+  // The scene, not the black of a frame drawn before it: most pixels are lit.
+  std::size_t lit = 0;
+  for (int i = 0; i < w * h; ++i)
+    if (pixels[3 * i] + pixels[3 * i + 1] + pixels[3 * i + 2] > 30) ++lit;
+  stbi_image_free(pixels);
+  EXPECT_GT(lit, std::size_t(w * h) / 2) << "the screenshot is mostly black";
 }
 
 TEST_F(RenderProgram, ScriptScreenshotCommandWritesRelativePathsOnly) {
