@@ -10,7 +10,9 @@
 #include "engine/resources/Resources.h"
 #include "game/data/StoreClass.h"
 #include "game/data/TT.h"
+#include "game/garage/GarageComponents.h"
 #include "game/race/RaceComponents.h"
+#include "game/screens/ScreenComponents.h"
 #include "game/shell/GameContext.h"
 #include "game/shell/GameOptions.h"
 #include "game/shell/StartupCheck.h"
@@ -43,6 +45,8 @@ class GameModule : public AppModule {
     world.registry().Register<game::TT>("TT");
     world.registry().Register<game::StoreClass>("StoreClass");
     game::RegisterRaceComponents(world.registry());
+    game::RegisterGarageComponents(world.registry());
+    game::RegisterScreenComponents(world.registry());
     // Platform services: the null ones until a platform module has provided its own.
     if (!world.Service<platform::Ads>()) world.Provide<platform::Ads>(&platform::NullAds::Shared());
     if (!world.Service<platform::Purchasing>())

@@ -1,0 +1,20 @@
+#include "game/screens/ScreenComponents.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "game/screens/MapSelelct.h"
+#include "game/screens/MapView.h"
+#include "game/screens/MenuNavigation.h"
+#include "game/screens/MenuView.h"
+#include "game/screens/TouchMap.h"
+
+namespace game {
+
+void RegisterScreenComponents(engine::ComponentRegistry& r) {
+  r.Register<MenuView>("MenuView");
+  r.Register<MapView>("MapView");
+  r.Register<MapSelelct>("MapSelelct");
+  r.Register<TouchMap>("TouchMap");
+  r.Register<MenuNavigation>("MenuNavigation");
+}
+
+}  // namespace game
