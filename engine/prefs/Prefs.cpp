@@ -152,7 +152,11 @@ struct Prefs::Impl {
   std::mutex mutex;
   int loggedErrors = 0;
 
-  ~Impl() { Close(); }
+  ~Impl() {
+    // A last attempt for what waits (the program is ending: a lock may be gone by now).
+    if (batchDepth == 0 && allowWrites && Writable()) FlushPending();
+    Close();
+  }
 
   std::string Backup() const { return path + ".bak"; }
   std::string NewBackup() const { return path + ".bak.new"; }
@@ -682,7 +686,7 @@ void Prefs::BeginBatch() {
   ++impl_->batchDepth;
 }
 
-bool Prefs::EndBatch() {
+bool Prefs::EndBatch(OnFailure onFailure) {
   std::lock_guard lock(impl_->mutex);
   Impl& d = *impl_;
   if (d.batchDepth == 0) {
@@ -702,6 +706,11 @@ bool Prefs::EndBatch() {
     d.pending.clear();
     d.pendingClear = false;
     d.failing = false;
+  } else if (onFailure == OnFailure::Keep) {
+    d.RuntimeError("save a batch", error + "; it waits in memory");
+    d.pending = std::move(all);
+    d.pendingClear = clear;
+    d.failing = true;
   } else {
     d.RuntimeError("save a batch", error + "; none of it is kept");
     d.failing = true;

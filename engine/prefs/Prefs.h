@@ -44,11 +44,14 @@ class Prefs {
 
   // Makes the sets and deletes up to the matching EndBatch one committed transaction: after
   // a crash either all of them are in the file or none is (a grant and its receipt). Batches
-  // nest; the outermost EndBatch commits. It returns true only when the batch is on disk;
-  // otherwise (logged) nothing of the batch is kept, in memory either, so memory and disk
-  // agree and the caller can undo what it showed. Main thread only.
+  // nest; the outermost EndBatch commits, and it returns true only when the batch is on disk.
+  // When it is not (logged): with Drop nothing of the batch is kept, in memory either, so
+  // memory and disk agree and the caller undoes what it showed (a purchase that must come
+  // again); with Keep the batch waits in memory, whole, to be written by Retry (a reward
+  // already shown). Main thread only.
+  enum class OnFailure { Drop, Keep };
   void BeginBatch();
-  bool EndBatch();
+  bool EndBatch(OnFailure onFailure = OnFailure::Drop);
 
   // Tries again to write what is waiting (and to reach a save that was out of reach). Cheap
   // when nothing waits; never blocks for long (a short lock timeout).

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 #include "engine/sqlite/SafeFile.h"
 #include "engine/sqlite/StorageFaults.h"
@@ -73,6 +74,21 @@ SqliteFile::Status SqliteFile::Verify(const std::string& path, Check check,
   if (rows != 1 || result != "ok") {
     reason = "integrity check failed: " + result;
     return Status::Damaged;
+  }
+  // SQLite reads a file cut short inside its last page as if the lost bytes were zeros; a
+  // save is always whole pages (a WAL checkpoint writes whole pages too).
+  {
+    sqlite3_int64 pageSize = 0;
+    if (sqlite3_prepare_v2(ro, "PRAGMA page_size", -1, &stmt, nullptr) == SQLITE_OK &&
+        sqlite3_step(stmt) == SQLITE_ROW)
+      pageSize = sqlite3_column_int64(stmt, 0);
+    sqlite3_finalize(stmt);
+    std::error_code ec;
+    auto size = static_cast<sqlite3_int64>(std::filesystem::file_size(path, ec));
+    if (!ec && pageSize > 0 && size % pageSize != 0) {
+      reason = "the file ends inside a page (" + std::to_string(size) + " bytes)";
+      return Status::Damaged;
+    }
   }
   if (validate) {
     reason = validate(ro);

@@ -131,7 +131,8 @@ int ShimShmMap(sqlite3_file* f, int page, int size, int extend, void volatile** 
   return Real(f)->pMethods->xShmMap(Real(f), page, size, extend, out);
 }
 int ShimShmLock(sqlite3_file* f, int offset, int n, int flags) {
-  if ((flags & SQLITE_SHM_LOCK) && (flags & SQLITE_SHM_EXCLUSIVE))
+  // Slot 0 is the WAL's write lock: another program's writer holds it, readers never need it.
+  if ((flags & SQLITE_SHM_LOCK) && (flags & SQLITE_SHM_EXCLUSIVE) && offset == 0)
     if (int rc = Fails(StorageFaults::Op::Lock, f))
       return rc == SQLITE_IOERR_LOCK ? rc : SQLITE_BUSY;
   return Real(f)->pMethods->xShmLock(Real(f), offset, n, flags);

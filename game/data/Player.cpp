@@ -20,20 +20,25 @@ constexpr const char* kGood = "STR_GOOD";
 }  // namespace
 
 Player::Player(PreferenceStore prefs, const PlayerInfo& defaults)
-    : prefs_(prefs),
-      coins_(prefs.GetInt(kCoins, defaults.defaultcoins)),
-      diamond_(prefs.GetInt(kTickets, defaults.defaultdiamond)),
-      nos_(prefs.GetInt(kNos, defaults.defaultnos)),
-      removeAds_(prefs.GetBool(kRemoveAds, false)),
-      guideed_(prefs.GetBool(kGuide, false)),
-      playnum_(prefs.GetInt(kPlaynum, 0)),
-      startnum_(prefs.GetInt(kStart, 0)),
-      usednos_(prefs.GetInt(kUsedNos, 0)),
-      getcoins_(prefs.GetInt(kGetCoins, 0)),
-      useddia_(prefs.GetInt(kUsedDia, 0)),
-      fristThreeStar_(prefs.GetBool(kFirstThree, false)),
-      fristUnlockedLevelC_(prefs.GetBool(kFirstLevelC, false)),
-      fristUsedNos_(prefs.GetBool(kFirstUsedNos, false)) {}
+    : prefs_(prefs), defaults_(defaults) {
+  Reload();
+}
+
+void Player::Reload() {
+  coins_ = prefs_.GetInt(kCoins, defaults_.defaultcoins);
+  diamond_ = prefs_.GetInt(kTickets, defaults_.defaultdiamond);
+  nos_ = prefs_.GetInt(kNos, defaults_.defaultnos);
+  removeAds_ = prefs_.GetBool(kRemoveAds, false);
+  guideed_ = prefs_.GetBool(kGuide, false);
+  playnum_ = prefs_.GetInt(kPlaynum, 0);
+  startnum_ = prefs_.GetInt(kStart, 0);
+  usednos_ = prefs_.GetInt(kUsedNos, 0);
+  getcoins_ = prefs_.GetInt(kGetCoins, 0);
+  useddia_ = prefs_.GetInt(kUsedDia, 0);
+  fristThreeStar_ = prefs_.GetBool(kFirstThree, false);
+  fristUnlockedLevelC_ = prefs_.GetBool(kFirstLevelC, false);
+  fristUsedNos_ = prefs_.GetBool(kFirstUsedNos, false);
+}
 
 void Player::SetCoins(int v) {
   coins_ = v;

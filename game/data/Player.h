@@ -10,6 +10,9 @@ namespace game {
 class Player {
  public:
   Player(PreferenceStore prefs, const PlayerInfo& defaults);
+  // Loads every value again from the store: after a batch that could not be saved, the
+  // wallet shows what is saved (or waiting to be), never what was dropped.
+  void Reload();
 
   int Coins() const { return coins_; }
   void SetCoins(int v);
@@ -44,6 +47,7 @@ class Player {
 
  private:
   PreferenceStore prefs_;
+  PlayerInfo defaults_;
   int coins_;
   int diamond_;
   int nos_;

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/prefs/Prefs.h"
 #include "game/data/GameDataGet.h"
 #include "game/data/MapManager.h"
 #include "platform/analytics/Analytics.h"
@@ -36,8 +37,16 @@ PlayerManager::~PlayerManager() {
 }
 
 void PlayerManager::AddCoins(int num) {
+  // The balance and the lifetime count move together: a kill never leaves them apart.
+  engine::Prefs& prefs = prefs_.prefs();
+  prefs.BeginBatch();
   player_->SetCoins(Saturated(player_->Coins(), num));
   player_->SetGetcoins(Saturated(player_->Getcoins(), num));
+  prefs.EndBatch(engine::Prefs::OnFailure::Keep);
+}
+
+void PlayerManager::Reload() {
+  player_->Reload();
 }
 
 bool PlayerManager::GetCoins(std::string_view item, int amount, int num) {

@@ -31,7 +31,11 @@ class PlayerManager {
   PlayerManager(const PlayerManager&) = delete;
   PlayerManager& operator=(const PlayerManager&) = delete;
 
+  // Credits coins and the lifetime count in one batch (it waits in memory if the disk
+  // refuses it, and is written whole later).
   void AddCoins(int num);
+  // The wallet as stored again, after a batch that was dropped (see Player::Reload).
+  void Reload();
   // Spends `num` coins; an analytics item-use (item, amount, price num) on success.
   bool GetCoins(std::string_view item, int amount, int num);
   // Reports the balance to the coin leaderboard on every read.

@@ -12,6 +12,7 @@
 #include "game/services/ServiceNotice.h"
 #include "game/shell/GameContext.h"
 #include "game/shell/GameManager.h"
+#include "game/text_audio/TextLuangerManager.h"
 #include "platform/purchasing/NullPurchasing.h"
 
 namespace game {
@@ -31,6 +32,11 @@ bool ShopItemCanGrant(const std::string& productId) {
 }
 
 }  // namespace
+
+std::string SdkAppPurchasing::CouldNotSaveText() {
+  return TextLuangerManager::GetStringByTag(TextTag::Could_not_save_your_progress)
+      .value_or("Could not save your progress");
+}
 
 const std::vector<SdkAppPurchasing::Product>& SdkAppPurchasing::Products() {
   static const std::vector<Product> products = {
@@ -102,6 +108,12 @@ void SdkAppPurchasing::OnDestroy() {
 
 void SdkAppPurchasing::SdkPurchasing(const std::string& productId) {
   pItem_ = productId;
+  if (!FindProduct(productId) && !ShopItemCanGrant(productId)) {
+    // Nothing is charged that the game cannot grant.
+    engine::Log::Warn("SdkAppPurchasing: {} is not sold: nothing grants it", productId);
+    ServiceNotice::Toast(kNotAvailableToast);
+    return;
+  }
   platform::Purchasing& store = StoreOf(world());
   if (store.IsInitialized()) {
     store.Purchase(productId);
@@ -161,8 +173,11 @@ void SdkAppPurchasing::OnPurchaseCompleted(const platform::PurchaseReceipt& rece
   }
   GameManager::GaEvent("Shop", receipt.productId);
   if (!GrantInBatch(receipt, product)) {
+    // Not acknowledged, so the store delivers it again; the wallet shows what is saved.
     engine::Log::Error("SdkAppPurchasing: the grant of {} was not saved; it comes again",
                        receipt.productId);
+    if (PlayerManager::Instance) PlayerManager::Instance->Reload();
+    ServiceNotice::Toast(CouldNotSaveText());
     return;
   }
   store.Acknowledge(receipt.token);

@@ -37,6 +37,10 @@ class SdkAppPurchasing : public engine::Component {
   static std::string ReceiptKey(std::string_view token);
   static constexpr const char* kFailedToast = "购买失败";
   static constexpr const char* kNotReadyToast = "AppPurchasing failed";
+  // A product nothing in the game grants is refused before the store charges it.
+  static constexpr const char* kNotAvailableToast = "not available";
+  // "Could not save your progress" in the current language: a grant that could not be saved.
+  static std::string CouldNotSaveText();
 
   static inline engine::Ref<SdkAppPurchasing> Instence;
   // The garage screen's counter (coins, diamonds or nitro) animates to its new value.

@@ -112,6 +112,7 @@ constexpr std::array<std::string_view, kTextTagCount> kNames = {
     "Increase_your_nitrogen_capacity",
     "Y_match",
     "activated",
+    "Could_not_save_your_progress",
 };
 }  // namespace
 

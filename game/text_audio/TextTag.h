@@ -114,9 +114,10 @@ enum class TextTag {
   Increase_your_nitrogen_capacity = 103,
   Y_match = 104,
   activated = 105,
+  Could_not_save_your_progress = 106,
 };
 
-inline constexpr int kTextTagCount = 106;
+inline constexpr int kTextTagCount = 107;
 
 // The enumerator name ("Initial", "_7Days_gifts" ...); empty for a value outside the table.
 std::string_view TextTagName(TextTag tag);

@@ -109,4 +109,5 @@ CAPTIONS = [
     ("Increase_your_nitrogen_capacity", "Increase your nitro capacity", "增加氮气容量", "Augmentez votre réserve de nitro", "Aumenta tu capacidad de nitro", "Aumente sua capacidade de nitro", "Erhöhe deine Nitro-Kapazität", "Увеличьте запас нитро", "زِد سعة النيترو", "ニトロ容量をアップ", "니트로 용량 증가"),
     ("Y_match", "Race", "比赛", "Course", "Carrera", "Corrida", "Rennen", "Гонка", "سباق", "レース", "레이스"),
     ("activated", "Activated", "已激活", "Activé", "Activado", "Ativado", "Aktiviert", "Активировано", "مُفعّل", "有効", "활성화됨"),
+    ("Could_not_save_your_progress", "Could not save your progress", "无法保存你的进度", "Impossible d'enregistrer votre progression", "No se pudo guardar tu progreso", "Não foi possível salvar seu progresso", "Dein Fortschritt konnte nicht gespeichert werden", "Не удалось сохранить прогресс", "تعذّر حفظ تقدّمك", "進行状況を保存できませんでした", "진행 상황을 저장하지 못했습니다"),
 ]

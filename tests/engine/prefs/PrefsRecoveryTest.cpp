@@ -87,6 +87,10 @@ const Damage kDamages[] = {
        fs::resize_file(d.File("prefs.db"), fs::file_size(d.File("prefs.db")) / 2 + 100);
      }},
     {"EmptiedWithBackup", true, [](const TempDir& d) { fs::resize_file(d.File("prefs.db"), 0); }},
+    {"OneByteShortWithBackup", true,
+     [](const TempDir& d) {
+       fs::resize_file(d.File("prefs.db"), fs::file_size(d.File("prefs.db")) - 1);
+     }},
     {"HeaderOnlyWithBackup", true,
      [](const TempDir& d) { TempDir::Write(d.File("prefs.db"), "SQLite format 3"); }},
     {"WrongSchemaWithBackup", true,

@@ -101,7 +101,17 @@ TEST_F(SdkAppPurchasingTest, RemoveAdsIsStoredAtOnceAndRestoredAtStartAfterAWipe
 TEST_F(SdkAppPurchasingTest, AStoreProductOutsideTheTableGrantsItsGoodsRowThroughItsShopItem) {
   StartGame();
   int coins = player().Coins();
-  Buy(*store, "super.gift", *world);
+  // Nothing grants it yet: the game does not let the store charge for it.
+  toasts.clear();
+  SdkAppPurchasing::Instence->SdkPurchasing("super.gift");
+  Frame();
+  EXPECT_EQ(store->awaiting(), nullptr);
+  EXPECT_EQ(toasts, std::vector<std::string>{"not available"});
+  EXPECT_TRUE(store->TokensOf("super.gift").empty());
+  // One charged all the same (an older build sold it) is left for the store to offer again.
+  store->Purchase("super.gift");
+  store->Confirm();
+  Frame();
   EXPECT_EQ(player().Coins(), coins) << "no shop item yet: nothing to grant with";
   auto tokens = store->TokensOf("super.gift");
   ASSERT_EQ(tokens.size(), 1u);

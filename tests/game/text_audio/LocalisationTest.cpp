@@ -177,7 +177,8 @@ TEST(TextTagNames, RoundTripAndEnds) {
     EXPECT_EQ(game::TextTagFromName(game::TextTagName(tag)), tag);
   }
   EXPECT_FALSE(game::TextTagFromName("ok").has_value()) << "names are case-sensitive";
-  EXPECT_FALSE(game::TextTagFromInt(106).has_value());
+  EXPECT_EQ(int(TextTag::Could_not_save_your_progress), 106);
+  EXPECT_FALSE(game::TextTagFromInt(107).has_value());
   EXPECT_FALSE(game::TextTagFromInt(-1).has_value());
 }
 
