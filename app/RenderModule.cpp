@@ -197,7 +197,10 @@ class RenderModule : public AppModule {
         const std::string path(call.arg(0));
         if (std::string why = engine::RenderAssets::CheckName(path); !why.empty())
           return call.Fail("screenshot " + path + ": " + why);
-        if (renderer->headless()) return call.Fail("screenshot: a headless run draws nothing");
+        if (renderer->headless())
+          return call.Fail(
+              "screenshot: a headless run draws nothing; run the script without --headless "
+              "(SDL_VIDEODRIVER=offscreen draws without a visible window)");
         *state = 0;
         renderer->RequestScreenshot(path,
                                     [state](bool ok, const std::string&) { *state = ok ? 1 : 2; });

@@ -60,7 +60,9 @@ function(ns_add_test target)
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${target} PRIVATE NS_SOURCE_DIR="${PROJECT_SOURCE_DIR}" NS_BINARY_DIR="${PROJECT_BINARY_DIR}")
   ns_target_defaults(${target})
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "NS_ASSETS_DIR=${PROJECT_SOURCE_DIR}/assets")
+  # Parameterised cases are named by their table row; NO_PRETTY_VALUES keeps raw parameter
+  # dumps ("# GetParam() = 64-byte object <...>") out of the test names.
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES NO_PRETTY_TYPES PROPERTIES ENVIRONMENT "NS_ASSETS_DIR=${PROJECT_SOURCE_DIR}/assets")
 endfunction()
 
 # A layer folder: adds each module sub-folder (a library named <layer>_<module>) and one
