@@ -210,9 +210,10 @@ SUN = {"type": "Light", "intensity": 1.25, "color": [1.0, 0.66, 0.4]}
 def scene():
     ground = box("Ground", (0, -0.5, 2000), (4000, 1, 8000), mat(0.32, 0.42, 0.28), friction=0.8)
     sun = node("Sun", (0, 50, 0), (16, -62, 0), components=[SUN])
-    # The player starts on the open ground east of the oval, facing the skid pad.
+    # The player starts on the track, at the south end of the west straight, facing north
+    # along it: 1200 m of road ahead, the skid pad and the open ground through the east gate.
     setup = node("Proving", (0, 0, 0), components=[
-        {"type": "ProvingSetup", "start": [260, 0.05, 335], "startYaw": 90}])
+        {"type": "ProvingSetup", "start": [0, 0.05, 20], "startYaw": 0}])
     return {"render": DUSK, "objects": [ground, sun, setup] + oval() + extras()}
 
 

@@ -66,8 +66,12 @@ void ProvingDriver::Update() {
   if (!driftBraking_)
     car->highspeedsteerAngle = std::max(20.f, car->highspeedsteerAngle - 15.f * dt);
 
+  // A drift is the rear sliding in the drift handling (Space); the same slide in the
+  // racing handling is the car losing its rear, and the log says so.
   if (car->driftingNow && !wasDrifting_)
-    engine::Log::Info("proving: drifting at {:.0f} km/h", car->CurrentSpeed);
+    engine::Log::Info("proving: {} at {:.0f} km/h",
+                      car->behaviorType == BehaviorType::Drift ? "drifting" : "rear sliding",
+                      car->CurrentSpeed);
   wasDrifting_ = car->driftingNow;
 
   // Back to the front end, when the game has one.
@@ -85,6 +89,9 @@ void ProvingDriver::Update() {
         glm::angleAxis(std::atan2(f.x, f.z), glm::vec3(0.f, 1.f, 0.f)));
     car->rigid->SetVelocity(glm::vec3(0.f));
     car->rigid->SetAngularVelocity(glm::vec3(0.f));
+    // Back on its wheels at a standstill, in first gear: reverse is chosen again by Down.
+    car->direction = 1;
+    car->currentGear = 0;
   }
 }
 

@@ -15,6 +15,17 @@
 
 namespace vehicle {
 
+namespace {
+
+// What the rear wheels do: "DRIFTING" only in the drift handling (Space held), a slide in
+// the racing handling is the rear letting go, not a drift.
+const char* SlideState(const VPC_CarControllerV3& c) {
+  if (!c.driftingNow) return "grip";
+  return c.behaviorType == BehaviorType::Drift ? "DRIFTING" : "rear sliding";
+}
+
+}  // namespace
+
 void ProvingOverlay::Awake() {
   engine::SceneObject& canvas = world().CreateObject("ProvingCanvas", &sceneObject(),
                                                      std::make_unique<engine::RectTransform>());
@@ -44,7 +55,7 @@ void ProvingOverlay::LateUpdate() {
   if (c->currentGear >= 0) fmt::format_to_n(gear, 3, "{}", c->currentGear + 1);
   fmt::format_to(out, "{:.0f} km/h   {:.0f} rpm   gear {}{}   {}\n", c->CurrentSpeed, c->engineRPM,
                  static_cast<const char*>(gear), c->changingGear ? " (shifting)" : "",
-                 c->driftingNow ? "DRIFTING" : "grip");
+                 SlideState(*c));
   static const char* kNames[4] = {"FL", "FR", "RL", "RR"};
   for (int i = 0; i < 4; ++i)
     fmt::format_to(out, "{} fwd {:+.2f} side {:+.2f}{}", kNames[i], c->ForwardSlip(i),

@@ -12,6 +12,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/nav/NavComponents.h"
 #include "engine/nav/Navigation.h"
 #include "engine/physics/Collider.h"
@@ -28,7 +29,9 @@
 #include "vehicle/car/VPC_WheelCollider.h"
 #include "vehicle/car/VehicleComponents.h"
 #include "vehicle/proving/ProvingComponents.h"
+#include "vehicle/proving/ProvingDriver.h"
 #include "vehicle/proving/ProvingOptions.h"
+#include "vehicle/proving/ProvingOverlay.h"
 #include "vehicle/proving/ProvingSetup.h"
 
 using namespace engine;
@@ -417,6 +420,53 @@ TEST_F(ProvingGround, TheOvalRoadIsOnTheNavigationMesh) {
   glm::vec3 on;
   EXPECT_FALSE(Navigation::Of(world)->SamplePosition({-300.f, 0.5f, 0.f}, {2.f, 2.f, 2.f}, on))
       << "the open ground is not road";
+}
+
+// The player starts on the road, facing down the straight rather than at open grass.
+TEST_F(ProvingGround, ThePlayerStartsOnTheTrackFacingTheStraight) {
+  Navigation* nav = Navigation::Of(world);
+  ASSERT_NE(nav, nullptr);
+  const glm::vec3 start = setup->start;
+  const glm::vec3 ahead = glm::angleAxis(glm::radians(setup->startYaw), glm::vec3(0.f, 1.f, 0.f)) *
+                          glm::vec3(0.f, 0.f, 1.f);
+  glm::vec3 on;
+  for (float metres : {0.f, 100.f, 400.f})
+    EXPECT_TRUE(nav->SamplePosition(start + ahead * metres + glm::vec3(0.f, 0.5f, 0.f),
+                                    {2.f, 2.f, 2.f}, on))
+        << metres << " m ahead of the start is not road";
+}
+
+// The read-out tells the truth: after an R reset the car stands in first gear, not "R";
+// "DRIFTING" means the drift handling's slide, a slide without Space is the rear letting go.
+TEST_F(ProvingGround, ReadoutShowsFirstGearAfterResetAndDriftOnlyWhenDrifting) {
+  Input& input = world.AddSystem(std::make_unique<Input>());
+  world.Provide<Input>(&input);
+  VPC_CarControllerV3& c = Car(0, {kLaneX, 0.05f, kLaneStartZ});
+  c.sceneObject().AddComponent<vehicle::ProvingDriver>();
+  auto& overlay = c.sceneObject().AddComponent<vehicle::ProvingOverlay>();
+  overlay.car = &c;
+  auto contains = [&](const char* text) {
+    return overlay.readout().find(text) != std::string::npos;
+  };
+
+  input.SetKey("down", true);
+  Run(2.f);
+  EXPECT_TRUE(contains("gear R")) << overlay.readout();
+  input.SetKey("down", false);
+  Run(1.f);  // the eased pedal axis settles
+  input.SetKey("r", true);
+  Run(kDt);
+  input.SetKey("r", false);
+  Run(0.5f);
+  EXPECT_TRUE(contains("gear 1")) << overlay.readout();
+
+  c.driftingNow = true;
+  overlay.LateUpdate();
+  EXPECT_TRUE(contains("rear sliding") && !contains("DRIFTING")) << overlay.readout();
+  c.SetDrift();
+  c.driftingNow = true;
+  overlay.LateUpdate();
+  EXPECT_TRUE(contains("DRIFTING")) << overlay.readout();
 }
 
 TEST_F(ProvingGround, BrokenCarSheetIsReportedWithFileAndRow) {
