@@ -14,6 +14,7 @@
 #include "engine/resources/Resources.h"
 #include "game/data/GoodsInfoConfigSheet.h"
 #include "game/services/AdsIds.h"
+#include "game/services/ServiceCallsImp.h"
 #include "game/services/ServiceCommands.h"
 #include "game/services/ServiceComponents.h"
 #include "game/shell/GameManager.h"
@@ -138,7 +139,7 @@ class ServicesModule : public AppModule {
     game::ServiceSettings::SetCurrent(std::move(settings));
     game::GameManager::Attach(&world);
     game::RegisterServiceComponents(world.registry());
-    game::ConnectServiceLinks();
+    game::ServiceCallsImp::ProvideTo(world);
     world.AddSystem(std::make_unique<ServicesSpawner>());
 
     if (auto* runner = world.GetSystem<engine::ScriptRunner>()) {

@@ -15,4 +15,9 @@ void NullPort::Unconnected(std::string_view call) const {
   Log::Debug("{}.{}: nothing implements this yet; the call does nothing", port_, call);
 }
 
+void NullPort::ForgetLogged() {
+  std::lock_guard lock(mutex_);
+  logged_.clear();
+}
+
 }  // namespace engine

@@ -16,6 +16,8 @@ class NullPort {
   NullPort& operator=(const NullPort&) = delete;
 
   const std::string& portName() const { return port_; }
+  // Logs every call once more (tests).
+  void ForgetLogged();
 
  protected:
   ~NullPort() = default;

@@ -43,16 +43,21 @@ void PlayerManager::AddCoins(int num) {
   player_->SetCoins(Saturated(player_->Coins(), num));
   player_->SetGetcoins(Saturated(player_->Getcoins(), num));
   prefs.EndBatch(engine::Prefs::OnFailure::Keep);
+  countersChanged.Emit(Counter::Coins, player_->Coins());
 }
 
 void PlayerManager::Reload() {
   player_->Reload();
+  countersChanged.Emit(Counter::Coins, player_->Coins());
+  countersChanged.Emit(Counter::Tickets, player_->Tickets());
+  countersChanged.Emit(Counter::Nos, player_->Nos());
 }
 
 bool PlayerManager::GetCoins(std::string_view item, int amount, int num) {
   if (player_->Coins() < num) return false;
   player_->SetCoins(Saturated(player_->Coins(), -static_cast<long long>(num)));
   analytics_.Use(item, amount, num);
+  countersChanged.Emit(Counter::Coins, player_->Coins());
   return true;
 }
 
@@ -64,23 +69,27 @@ int PlayerManager::Coins() {
 
 void PlayerManager::AddTickets(int num) {
   player_->SetTickets(Saturated(player_->Tickets(), num));
+  countersChanged.Emit(Counter::Tickets, player_->Tickets());
 }
 
 bool PlayerManager::GetTickets(int num) {
   if (player_->Tickets() < num) return false;
   player_->SetTickets(Saturated(player_->Tickets(), -static_cast<long long>(num)));
   player_->SetUseddia(Saturated(player_->Useddia(), num));
+  countersChanged.Emit(Counter::Tickets, player_->Tickets());
   return true;
 }
 
 void PlayerManager::AddNos(int num) {
   player_->SetNos(Saturated(player_->Nos(), num));
+  countersChanged.Emit(Counter::Nos, player_->Nos());
 }
 
 bool PlayerManager::GetNos(int num) {
   if (player_->Nos() < num) return false;
   player_->SetNos(Saturated(player_->Nos(), -static_cast<long long>(num)));
   player_->SetUsednos(Saturated(player_->Usednos(), num));
+  countersChanged.Emit(Counter::Nos, player_->Nos());
   return true;
 }
 

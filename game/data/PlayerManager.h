@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/core/Signal.h"
 #include "game/data/Player.h"
 #include "game/data/PreferenceStore.h"
 
@@ -30,6 +31,10 @@ class PlayerManager {
   ~PlayerManager();
   PlayerManager(const PlayerManager&) = delete;
   PlayerManager& operator=(const PlayerManager&) = delete;
+
+  // A wallet counter and its new value, after every credit and every spend that happened.
+  enum class Counter { Coins, Tickets, Nos };
+  engine::Signal<Counter, int> countersChanged;
 
   // Credits coins and the lifetime count in one batch (it waits in memory if the disk
   // refuses it, and is written whole later).

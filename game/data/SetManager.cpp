@@ -21,17 +21,27 @@ void SetManager::SetMetu(bool b) {
 
 void SetManager::SetSoundVolume(float v) {
   set_->SetSoundVolume(v);
-  if (soundVolumeChanged) soundVolumeChanged(v);
+  soundVolumeChanged.Emit(v);
 }
 
 void SetManager::SetMusicVolume(float v) {
   set_->SetMusicVolume(v);
-  if (musicVolumeChanged) musicVolumeChanged(v);
+  musicVolumeChanged.Emit(v);
 }
 
 void SetManager::SetLanguage(LanguageType v) {
   set_->SetLanguage(v);
-  if (languageChanged) languageChanged(v);
+  languageChanged.Emit(v);
+}
+
+void SetManager::SetControlType(int v) {
+  set_->SetControlType(v);
+  controlTypeChanged.Emit(v);
+}
+
+void SetManager::SetCameraType(int v) {
+  set_->SetCameraPoint(v);
+  cameraTypeChanged.Emit(v);
 }
 
 }  // namespace game

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
 #include "game/data/LanguageType.h"
 #include "game/data/PreferenceStore.h"
 #include "game/data/Set.h"
@@ -14,8 +14,9 @@
 namespace game {
 
 // The settings every screen reads and changes. A change is stored at once and applied at
-// once: mute to the game's audio sources, volumes and language to whoever has connected to
-// them (the sound manager, the text tables). With nothing connected a change only stores.
+// once: mute to the game's audio sources; volumes, language, control scheme and camera to
+// whoever listens (the sound manager, the text tables, the race input and camera). With
+// nothing connected a change only stores.
 class SetManager {
  public:
   static SetManager* Instance;
@@ -32,9 +33,9 @@ class SetManager {
   bool Blur() const { return set_->Blur(); }
   void SetBlur(bool b) { set_->SetBlur(b); }
   int CameraType() const { return set_->CameraPoint(); }
-  void SetCameraType(int v) { set_->SetCameraPoint(v); }
+  void SetCameraType(int v);
   int ControlType() const { return set_->ControlType(); }
-  void SetControlType(int v) { set_->SetControlType(v); }
+  void SetControlType(int v);
   float SoundVolume() const { return set_->SoundVolume(); }
   void SetSoundVolume(float v);
   float MusicVolume() const { return set_->MusicVolume(); }
@@ -45,10 +46,12 @@ class SetManager {
   // The game's audio sources, filled by the sound manager as it creates them.
   std::vector<engine::Ref<engine::AudioSource>> audioList;
 
-  // Connections, set by the sound manager and the text tables.
-  std::function<void(float)> soundVolumeChanged;  // the button and effect sources
-  std::function<void(float)> musicVolumeChanged;  // the music source
-  std::function<void(LanguageType)> languageChanged;
+  // Each after the new value is stored, with that value.
+  engine::Signal<float> soundVolumeChanged;  // the button and effect sources
+  engine::Signal<float> musicVolumeChanged;  // the music source
+  engine::Signal<LanguageType> languageChanged;
+  engine::Signal<int> controlTypeChanged;
+  engine::Signal<int> cameraTypeChanged;
 
  private:
   std::unique_ptr<Set> set_;

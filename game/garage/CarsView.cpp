@@ -27,7 +27,7 @@
 #include "game/shell/GameContext.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/GameMgr.h"
-#include "game/shell/ShellLinks.h"
+#include "game/shell/GarageScreen.h"
 #include "game/text_audio/MusicName.h"
 #include "game/text_audio/SoundManager.h"
 #include "game/text_audio/TextLuangerManager.h"
@@ -177,17 +177,26 @@ void CarsView::Bind() {
     CarnameAndrate = engine::Ref<engine::SceneObject>(t->sceneObject().parent());
 }
 
+namespace {
+// The garage's side of the GarageScreen port.
+struct GarageScreenImp final : GarageScreen {
+  void UpdateCounters() override {
+    if (auto* v = CarsView::Instance.get()) v->UpdateCoinsWithAni(0.f);
+  }
+};
+GarageScreenImp gGarageScreen;
+}  // namespace
+
 void CarsView::Awake() {
   PanelBase<CarsView>::Awake();
   Bind();
   Wire();
-  ShellLinks::Get().garageUpdateCoins = [] {
-    if (auto* v = CarsView::Instance.get()) v->UpdateCoinsWithAni(0.f);
-  };
+  world().Provide<GarageScreen>(&gGarageScreen);
 }
 
 void CarsView::OnDestroy() {
-  if (Instance.get() == this) ShellLinks::Get().garageUpdateCoins = nullptr;
+  if (Instance.get() == this && world().Service<GarageScreen>() == &gGarageScreen)
+    world().Provide<GarageScreen>(nullptr);
 }
 
 void CarsView::Wire() {

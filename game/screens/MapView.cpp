@@ -27,7 +27,7 @@
 #include "game/shell/GameManager.h"
 #include "game/shell/GameMgr.h"
 #include "game/shell/Help.h"
-#include "game/shell/ShellLinks.h"
+#include "game/shell/MapScreen.h"
 #include "game/text_audio/MusicName.h"
 #include "game/text_audio/SoundManager.h"
 #include "game/text_audio/TextLuangerManager.h"
@@ -36,6 +36,25 @@
 #include "game/ui/UIAnimation.h"
 
 namespace game {
+
+namespace {
+// The map screen's side of the MapScreen port.
+struct MapScreenImp final : MapScreen {
+  void UpdateTopText() override {
+    if (auto* v = MapView::Instance.get()) v->UpdateTopText();
+  }
+  void GotFreeNos() override {
+    if (auto* v = MapView::Instance.get()) v->GetFreeNos();
+  }
+  void GotDoubleReward() override {
+    if (auto* v = MapView::Instance.get()) v->GetDoubleReward();
+  }
+  void GotUpCar() override {
+    if (auto* v = MapView::Instance.get()) v->GetUpCar();
+  }
+};
+MapScreenImp gMapScreen;
+}  // namespace
 
 namespace {
 
@@ -163,28 +182,12 @@ void MapView::Awake() {
   for (std::size_t k = 0; k < episodes_.size(); ++k)
     RegisterBtn(episodes_[k].btn.get(), episode, int(k));
 
-  auto& links = ShellLinks::Get();
-  links.mapUpdateTopText = [] {
-    if (auto* v = MapView::Instance.get()) v->UpdateTopText();
-  };
-  links.mapGetFreeNos = [] {
-    if (auto* v = MapView::Instance.get()) v->GetFreeNos();
-  };
-  links.mapGetDoubleReward = [] {
-    if (auto* v = MapView::Instance.get()) v->GetDoubleReward();
-  };
-  links.mapGetUpCar = [] {
-    if (auto* v = MapView::Instance.get()) v->GetUpCar();
-  };
+  world().Provide<MapScreen>(&gMapScreen);
 }
 
 void MapView::OnDestroy() {
-  if (Instance.get() != this) return;
-  auto& links = ShellLinks::Get();
-  links.mapUpdateTopText = nullptr;
-  links.mapGetFreeNos = nullptr;
-  links.mapGetDoubleReward = nullptr;
-  links.mapGetUpCar = nullptr;
+  if (Instance.get() == this && world().Service<MapScreen>() == &gMapScreen)
+    world().Provide<MapScreen>(nullptr);
 }
 
 void MapView::Start() {

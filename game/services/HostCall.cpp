@@ -1,6 +1,7 @@
 #include "game/services/HostCall.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ServiceOr.h"
 #include "engine/core/World.h"
 #include "game/services/ServiceNotice.h"
 #include "game/services/SocialAndroid.h"
@@ -15,8 +16,8 @@ namespace {
 
 platform::Host& Host() {
   engine::World* world = GameManager::world();
-  platform::Host* host = world ? world->Service<platform::Host>() : nullptr;
-  return host ? *host : platform::NullHost::Shared();
+  return world ? engine::ServiceOr<platform::Host, platform::NullHost>(*world)
+               : platform::NullHost::Shared();
 }
 
 }  // namespace

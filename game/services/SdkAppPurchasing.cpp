@@ -4,6 +4,7 @@
 
 #include "engine/core/LoadContext.h"
 #include "engine/core/Log.h"
+#include "engine/core/ServiceOr.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
 #include "game/data/GameDataGet.h"
@@ -19,8 +20,7 @@ namespace game {
 namespace {
 
 platform::Purchasing& StoreOf(engine::World& world) {
-  platform::Purchasing* p = world.Service<platform::Purchasing>();
-  return p ? *p : platform::NullPurchasing::Shared();
+  return engine::ServiceOr<platform::Purchasing, platform::NullPurchasing>(world);
 }
 
 // A store product outside the table that has a goods row and a shop item to grant it.
@@ -201,7 +201,7 @@ void SdkAppPurchasing::OnPurchaseCompleted(const platform::PurchaseReceipt& rece
       ServiceNotice::Gift(_nos, "+" + receipt.productId);
       break;
   }
-  if (garageCounterChanged) garageCounterChanged(product->grant);
+  garageCounterChanged.Emit(product->grant);
 }
 
 void SdkAppPurchasing::OnPurchaseFailed(const std::string& productId, const std::string& reason) {

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
 
 namespace platform {
 class Purchasing;
@@ -43,8 +44,8 @@ class SdkAppPurchasing : public engine::Component {
   static std::string CouldNotSaveText();
 
   static inline engine::Ref<SdkAppPurchasing> Instence;
-  // The garage screen's counter (coins, diamonds or nitro) animates to its new value.
-  static inline std::function<void(Grant)> garageCounterChanged;
+  // A purchase changed a counter (coins, diamonds or nitro): the garage screen animates it.
+  engine::Signal<Grant> garageCounterChanged;
 
   bool _IsInitialized = false;
   std::string _spcoin = "icons/coin";

@@ -1,5 +1,6 @@
 #include "game/services/SdkGameServ.h"
 
+#include "engine/core/ServiceOr.h"
 #include "engine/core/World.h"
 #include "game/services/ServiceNotice.h"
 #include "game/shell/GameManager.h"
@@ -10,8 +11,7 @@ namespace game {
 namespace {
 
 platform::GameServices& ServicesOf(engine::World& world) {
-  platform::GameServices* s = world.Service<platform::GameServices>();
-  return s ? *s : platform::NullGameServices::Shared();
+  return engine::ServiceOr<platform::GameServices, platform::NullGameServices>(world);
 }
 
 }  // namespace

@@ -22,7 +22,6 @@
 #include "game/services/StoreConfirmOverlay.h"
 #include "game/services/VelaAds.h"
 #include "game/shell/GameManager.h"
-#include "game/shell/ShellLinks.h"
 #include "platform/host/Host.h"
 
 namespace game {
@@ -46,25 +45,6 @@ void RegisterServiceComponents(engine::ComponentRegistry& registry) {
   registry.Register<HouseAdOverlay>("HouseAdOverlay");
   registry.Register<StoreConfirmOverlay>("StoreConfirmOverlay");
   registry.Register<RankOverlay>("RankOverlay");
-}
-
-void ConnectServiceLinks() {
-  ShellLinks& links = ShellLinks::Get();
-  links.openPrivacy = [] {
-    if (ConsentAdmob::isLocationInEea) {
-      if (ConsentUI* ui = ConsentUI::consentUI.get()) ui->ShowConsent(true, true);
-      return;
-    }
-    engine::World* world = GameManager::world();
-    if (platform::Host* host = world ? world->Service<platform::Host>() : nullptr)
-      host->OpenUrl(AdsIds::privacyPolicyUrl);
-  };
-  links.rateGame = [] { HostCall::RateGame(); };
-  links.shareOther = [] { HostCall::ShareOther(); };
-  links.openDownload = [](const std::string& package) { HostCall::OpenDownload(package); };
-  links.showLeaderboards = [](int maxlevel, int type) {
-    HostCall::ShowLeaderboardsRequested(maxlevel, type);
-  };
 }
 
 }  // namespace game

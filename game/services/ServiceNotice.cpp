@@ -3,13 +3,12 @@
 #include "engine/core/World.h"
 #include "engine/ui/SpriteStore.h"
 #include "engine/ui/UiSystem.h"
-#include "game/shell/ShellLinks.h"
 #include "game/ui/MessageWindow.h"
 
 namespace game {
 
 void ServiceNotice::Toast(std::string_view text) {
-  if (auto& toast = ShellLinks::Get().showToast) toast(std::string(text));
+  MessageWindow::Toast(text);
 }
 
 void ServiceNotice::Gift(std::string_view spriteName, std::string_view text) {

@@ -1,6 +1,7 @@
 #include "game/services/SocialAndroid.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ServiceOr.h"
 #include "engine/core/World.h"
 #include "game/shell/ServiceSettings.h"
 #include "platform/social/NullSocial.h"
@@ -9,8 +10,7 @@ namespace game {
 namespace {
 
 platform::Social& SocialOf(engine::World& world) {
-  platform::Social* social = world.Service<platform::Social>();
-  return social ? *social : platform::NullSocial::Shared();
+  return engine::ServiceOr<platform::Social, platform::NullSocial>(world);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/core/LoadContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/ServiceOr.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
@@ -24,7 +25,9 @@
 #include "game/shell/PoolManager.h"
 #include "game/shell/ResManager.h"
 #include "game/shell/ServiceSettings.h"
-#include "game/shell/ShellLinks.h"
+#include "game/shell/ShopGrant.h"
+#include "game/text_audio/SoundManager.h"
+#include "game/text_audio/TextLuangerManager.h"
 #include "platform/ads/NullAds.h"
 #include "platform/analytics/NullAnalytics.h"
 #include "platform/gameservices/NullGameServices.h"
@@ -59,11 +62,7 @@ struct GameContext::Managers {
 
 namespace {
 
-template <typename T, typename Null>
-T& ServiceOr(engine::World& world) {
-  T* service = world.Service<T>();
-  return service ? *service : Null::Shared();
-}
+using engine::ServiceOr;
 
 void ReadNames(const nlohmann::json& settings, const char* field, std::vector<std::string>& out,
                engine::LoadContext& ctx) {
@@ -199,9 +198,11 @@ void GameContext::CreateManagers() {
       managers_->maps->UnLockedEpisode(e);
   }
   // 16. The sound manager on this object; 17. the texts of the stored language.
-  ShellLinks& links = ShellLinks::Get();
-  if (links.soundInit) links.soundInit(sceneObject());
-  if (links.textsInit) links.textsInit(managers_->settings->Language());
+  auto* sound = GetComponent<SoundManager>();
+  if (!sound) sound = &sceneObject().AddComponent<SoundManager>();
+  sound->Init();
+  if (auto* resources = world().Service<engine::Resources>())
+    TextLuangerManager::Init(*resources, SetManager::Instance);
 }
 
 void GameContext::OnDestroy() {
@@ -233,7 +234,7 @@ void GameContext::GetDiaEvent(const std::string& productId) {
   if (it == ProDictionary.end()) return;
   engine::Component* item = it->second.get();
   if (!item) return;
-  if (auto& grant = ShellLinks::Get().grantShopItem) grant(*item);
+  engine::ServiceOr<ShopGrant, NullShopGrant>(world()).GrantShopItem(*item);
 }
 
 }  // namespace game

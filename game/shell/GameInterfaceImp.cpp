@@ -1,10 +1,15 @@
 #include "game/shell/GameInterfaceImp.h"
 
+#include "engine/core/ServiceOr.h"
 #include "engine/core/World.h"
 #include "game/data/PlayerManager.h"
+#include "game/shell/BonusScreen.h"
 #include "game/shell/GameContext.h"
 #include "game/shell/GameMgr.h"
-#include "game/shell/ShellLinks.h"
+#include "game/shell/GarageScreen.h"
+#include "game/shell/MapScreen.h"
+#include "game/shell/RaceView.h"
+#include "game/ui/MessageWindow.h"
 
 namespace game {
 
@@ -12,11 +17,8 @@ int GameInterfaceImp::allRecond = 0;
 engine::Ref<engine::SceneObject> GameInterfaceImp::RewardPanel;
 
 namespace {
-void Call(const std::function<void()>& f) {
-  if (f) f();
-}
 void Toast(const std::string& text) {
-  if (auto& f = ShellLinks::Get().showToast) f(text);
+  MessageWindow::Toast(text);
 }
 GameConfig* Config() {
   GameContext* context = GameContext::gameContext.get();
@@ -55,8 +57,9 @@ void GameInterfaceImp::InRace() {
     case AdGetType::Nos:
       if (player) player->AddNos(kAdNos);
       Toast(NosToast(kAdNos));
-      if (auto& f = ShellLinks::Get().hudSetNosText; f && player)
-        f("X" + std::to_string(player->Nos()));
+      if (player)
+        engine::ServiceOr<RaceView, NullRaceView>(world_).SetNosText("X" +
+                                                                     std::to_string(player->Nos()));
       break;
     case AdGetType::FreeBonus:
     case AdGetType::CarUpMax:
@@ -66,34 +69,35 @@ void GameInterfaceImp::InRace() {
 
 void GameInterfaceImp::InGarage() {
   PlayerManager* player = PlayerManager::Instance;
-  ShellLinks& links = ShellLinks::Get();
+  GarageScreen& garage = engine::ServiceOr<GarageScreen, NullGarageScreen>(world_);
+  MapScreen& map = engine::ServiceOr<MapScreen, NullMapScreen>(world_);
   GameConfig* config = Config();
   switch (GameMgr::gt) {
     case AdGetType::Coins:
       if (player) player->AddCoins(kAdCoins);
       Toast(CoinToast(kAdCoins));
-      Call(links.garageUpdateCoins);
-      Call(links.mapUpdateTopText);
+      garage.UpdateCounters();
+      map.UpdateTopText();
       break;
     case AdGetType::Nos:
       if (player) player->AddNos(kAdNos);
       Toast(NosToast(kAdNos));
-      Call(links.garageUpdateCoins);
-      Call(links.mapUpdateTopText);
+      garage.UpdateCounters();
+      map.UpdateTopText();
       if (config) config->getedFreeNos = true;
-      Call(links.mapGetFreeNos);
+      map.GotFreeNos();
       break;
     case AdGetType::DoubleReward:
       if (config) config->rewadMultiple = 2;
-      Call(links.mapGetDoubleReward);
+      map.GotDoubleReward();
       break;
     case AdGetType::FreeBonus:
       Toast("Got 1 Free Chance");
-      Call(links.bonusStartBonus);
+      engine::ServiceOr<BonusScreen, NullBonusScreen>(world_).StartFreeBonus();
       break;
     case AdGetType::CarUpMax:
       if (config) config->carPropertyToMax = true;
-      Call(links.mapGetUpCar);
+      map.GotUpCar();
       break;
   }
 }

@@ -1,12 +1,13 @@
 #include "game/shell/GameManager.h"
-#include "game/shell/ShellLinks.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ServiceOr.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
 #include "game/data/PreferenceStore.h"
 #include "game/shell/GameLc.h"
 #include "game/shell/GameMgr.h"
+#include "game/shell/ServiceCalls.h"
 #include "platform/ads/NullAds.h"
 #include "platform/analytics/NullAnalytics.h"
 #include "platform/host/Host.h"
@@ -20,14 +21,22 @@ namespace {
 
 engine::World* attached = nullptr;
 
+// The attached world's implementer of a port, or its null implementation.
+template <typename T, typename NullT>
+T& Port() {
+  return attached ? engine::ServiceOr<T, NullT>(*attached) : NullT::Shared();
+}
+
 platform::Analytics& Analytics() {
-  platform::Analytics* a = attached ? attached->Service<platform::Analytics>() : nullptr;
-  return a ? *a : platform::NullAnalytics::Shared();
+  return Port<platform::Analytics, platform::NullAnalytics>();
 }
 
 platform::Ads& Ads() {
-  platform::Ads* a = attached ? attached->Service<platform::Ads>() : nullptr;
-  return a ? *a : platform::NullAds::Shared();
+  return Port<platform::Ads, platform::NullAds>();
+}
+
+ServiceCalls& Services() {
+  return Port<ServiceCalls, NullServiceCalls>();
 }
 
 }  // namespace
@@ -168,7 +177,7 @@ void GameManager::SetRemoveAds(bool b) {
 }
 
 void GameManager::OpenPrivateURL() {
-  if (auto& open = ShellLinks::Get().openPrivacy) open();
+  Services().OpenPrivacy();
 }
 
 void GameManager::SetPackage(std::string pn) {
@@ -176,19 +185,19 @@ void GameManager::SetPackage(std::string pn) {
 }
 
 void GameManager::RateGame() {
-  if (auto& rate = ShellLinks::Get().rateGame) rate();
+  Services().RateGame();
 }
 
 void GameManager::ShareOther() {
-  if (auto& share = ShellLinks::Get().shareOther) share();
+  Services().ShareOther();
 }
 
 void GameManager::OpenDownload(const std::string& pName) {
-  if (auto& open = ShellLinks::Get().openDownload) open(pName);
+  Services().OpenDownload(pName);
 }
 
 void GameManager::ShowLeaderboardsRequested(int maxlevel, int type) {
-  if (auto& show = ShellLinks::Get().showLeaderboards) show(maxlevel, type);
+  Services().ShowLeaderboards(maxlevel, type);
 }
 
 void GameManager::ShowAchievementsRequested(int, int, int, int, int) {}

@@ -1,8 +1,9 @@
 #include "game/shell/GameMgr.h"
 
+#include "engine/core/ServiceOr.h"
 #include "engine/core/World.h"
 #include "game/data/SetManager.h"
-#include "game/shell/ShellLinks.h"
+#include "game/shell/RaceView.h"
 
 namespace game {
 
@@ -37,19 +38,17 @@ void GameMgr::GameUpdate() {
 }
 
 void GameMgr::GamePause(bool isPause) {
-  ShellLinks& links = ShellLinks::Get();
-  if (links.gameViewShowPanel) links.gameViewShowPanel(isPause);
-  if (links.hudSetActive) links.hudSetActive(isPause);
+  engine::ServiceOr<RaceView, NullRaceView>(world_).ShowRacePanels(isPause);
   world_.time().SetTimeScale(isPause ? 1.f : 0.f);
 }
 
 void GameMgr::SetCamera() {
-  if (auto& f = ShellLinks::Get().cameraChangeView) f();
+  engine::ServiceOr<RaceView, NullRaceView>(world_).NextCameraView();
 }
 
 void GameMgr::SetControll() {
   inputControll_ = inputControll_ > 0 ? 0 : 1;
-  if (auto& f = ShellLinks::Get().inputSwitchController) f(inputControll_);
+  engine::ServiceOr<RaceView, NullRaceView>(world_).SwitchControlScheme(inputControll_);
 }
 
 }  // namespace game

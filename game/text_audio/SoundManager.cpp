@@ -31,15 +31,15 @@ void SoundManager::Init() {
 
   if (SetManager* settings = SetManager::Instance) {
     engine::Ref<SoundManager> self(this);
-    settings->soundVolumeChanged = [self](float v) {
+    soundVolume_ = settings->soundVolumeChanged.Connect([self](float v) {
       if (!self) return;
       if (auto* s = self->btnAudioSource.get()) s->SetVolume(v);
       if (auto* s = self->soundAudioSource.get()) s->SetVolume(v);
-    };
-    settings->musicVolumeChanged = [self](float v) {
+    });
+    musicVolume_ = settings->musicVolumeChanged.Connect([self](float v) {
       if (!self) return;
       if (auto* s = self->musicAudioCSource.get()) s->SetVolume(v);
-    };
+    });
   }
   PlayBGM(MusicName::BGMName0);
 }
@@ -158,10 +158,8 @@ void SoundManager::Update() {
 
 void SoundManager::OnDestroy() {
   if (Instance.get() == this) Instance.reset();
-  if (SetManager* settings = SetManager::Instance) {
-    settings->soundVolumeChanged = nullptr;
-    settings->musicVolumeChanged = nullptr;
-  }
+  soundVolume_.Disconnect();
+  musicVolume_.Disconnect();
 }
 
 void SoundManager::Configure(const nlohmann::json& settings, engine::LoadContext& ctx) {

@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Sequence.h"
 
@@ -70,6 +71,7 @@ class SoundManager : public engine::Component {
   std::string clipPath_;  // reused: a sound request in a race frame allocates nothing
   bool mute_ = false;
   bool settingsMute_ = false;  // the settings' mute as last seen
+  engine::Connection soundVolume_, musicVolume_;
 };
 
 }  // namespace game

@@ -22,6 +22,9 @@ std::vector<std::string> TextLuangerManager::aiRacerName;
 
 namespace {
 
+// Following the settings' language since Init.
+engine::Connection gLanguageFollow;
+
 engine::Resources* gResources = nullptr;
 LanguageType gLanguage = LanguageType::English;
 std::vector<engine::Ref<UIWjTextInt>> gTextInts;
@@ -61,7 +64,8 @@ bool Contains(const std::vector<engine::Ref<T>>& list, const T& item) {
 void TextLuangerManager::Init(engine::Resources& resources, SetManager* settings) {
   gResources = &resources;
   InitDicByLuange(settings ? settings->Language() : LanguageType::English);
-  if (settings) settings->languageChanged = [](LanguageType lt) { ChangeLuanage(lt); };
+  if (settings)
+    gLanguageFollow = settings->languageChanged.Connect([](LanguageType lt) { ChangeLuanage(lt); });
 }
 
 void TextLuangerManager::InitDicByLuange(LanguageType lt) {
@@ -164,6 +168,7 @@ void TextLuangerManager::Reset() {
   aiRacerName.clear();
   gResources = nullptr;
   gLanguage = LanguageType::English;
+  gLanguageFollow.Disconnect();
 }
 
 }  // namespace game

@@ -59,6 +59,20 @@ void MessageWindow::Init() {
   if (auto* b = btnClose.get()) b->onClick().AddListener(hide);
 }
 
+void MessageWindow::Toast(std::string_view text) {
+  const std::string copy(text);
+  if (MessageWindow* window = Instance.get())
+    window->ShowMessageTusi(copy);
+  else
+    engine::Log::Debug("toast with no message window in the scene: {}", copy);
+  Toasted().Emit(copy);
+}
+
+engine::Signal<const std::string&>& MessageWindow::Toasted() {
+  static engine::Signal<const std::string&> signal;
+  return signal;
+}
+
 void MessageWindow::ShowMessageTusi(std::string_view mes) {
   sceneObject().SetActive(true);
   if (auto* t = tusi.get()) t->SetActive(true);

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Sequence.h"
+#include "engine/core/Signal.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -30,6 +31,10 @@ namespace game {
 class MessageWindow : public engine::Component {
  public:
   static inline engine::Ref<MessageWindow> Instance;
+  // The short notice from anywhere: shown by the scene's window, or only logged when the
+  // scene has none. Every text asked for is also emitted on Toasted.
+  static void Toast(std::string_view text);
+  static engine::Signal<const std::string&>& Toasted();
 
   engine::Ref<engine::SceneObject> tusi;
   engine::Ref<engine::Text> txtMessageTuSi;

@@ -249,7 +249,7 @@ void VPC_CarControllerV3::AIUseFull() {
   after_[0] = maxspeed, after_[1] = maxEngineRPM, after_[2] = engineTorque;
   boosted_ = true;
   if (Flame1) Flame1->SetActive(true);
-  if (onAIMaximumSpeed) onAIMaximumSpeed(maxspeed);
+  onAIMaximumSpeed.Emit(maxspeed);
 }
 
 void VPC_CarControllerV3::AIUseFullOver() {
@@ -261,7 +261,7 @@ void VPC_CarControllerV3::AIUseFullOver() {
     *values[i] = boosted_ && *values[i] == after_[i] ? before_[i] : *values[i] - deltas[i];
   boosted_ = false;
   if (Flame1) Flame1->SetActive(false);
-  if (onAIMaximumSpeed) onAIMaximumSpeed(maxspeed);
+  onAIMaximumSpeed.Emit(maxspeed);
 }
 
 float VPC_CarControllerV3::enginePitch() const {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
 #include "engine/physics/WheelFrictionCurve.h"
 #include "vehicle/car/BehaviorType.h"
 #include "vehicle/car/CarStats.h"
@@ -50,7 +51,7 @@ class VPC_CarControllerV3 : public engine::Component {
   engine::Ref<engine::Component> aiCarController;  // the racer component, set by the race
   // Told the new top speed whenever AIUseFull / AIUseFullOver change it (the AI driver keeps
   // its own copy as maximumSpeed).
-  std::function<void(float)> onAIMaximumSpeed;
+  engine::Signal<float> onAIMaximumSpeed;
 
   // ---- control
   bool canControl = true;

@@ -41,6 +41,13 @@ TEST_F(PlayerManagerTest, NewInstallStartsWithTheSheetDefaultsThenTheStoredValue
 
 TEST_F(PlayerManagerTest, SpendsCoverTheBalanceExactlyAndRefuseOneMore) {
   auto pm = Make();
+  // Every change is announced with the new value; a refused spend announces nothing.
+  std::vector<std::string> heard;
+  engine::Connection listening =
+      pm->countersChanged.Connect([&](game::PlayerManager::Counter c, int value) {
+        const char* names[] = {"coins", "tickets", "nos"};
+        heard.push_back(std::string(names[int(c)]) + " " + std::to_string(value));
+      });
   int coins = pm->Coins();
   EXPECT_FALSE(pm->GetCoins("UpSpeed", 1, coins + 1));
   EXPECT_EQ(pm->Coins(), coins);
@@ -61,6 +68,8 @@ TEST_F(PlayerManagerTest, SpendsCoverTheBalanceExactlyAndRefuseOneMore) {
   EXPECT_FALSE(pm->GetNos(5));
   EXPECT_TRUE(pm->GetNos(4));
   EXPECT_EQ(pm->UsedNos(), 4);
+  EXPECT_EQ(heard, (std::vector<std::string>{"coins 0", "tickets 50", "tickets 20", "tickets 0",
+                                             "nos 4", "nos 0"}));
 }
 
 TEST_F(PlayerManagerTest, CreditsAndCountersStopAtTheEndsOfTheIntRange) {

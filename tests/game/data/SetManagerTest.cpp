@@ -51,7 +51,8 @@ TEST_F(SetManagerTest, AStoredLanguageWinsOverTheSystem) {
   auto sm = Make("zh-Hans");
   EXPECT_EQ(sm->Language(), game::LanguageType::Chinese);
   std::vector<game::LanguageType> switched;
-  sm->languageChanged = [&](game::LanguageType t) { switched.push_back(t); };
+  engine::Connection c =
+      sm->languageChanged.Connect([&](game::LanguageType t) { switched.push_back(t); });
   sm->SetLanguage(game::LanguageType::Korean);
   EXPECT_EQ(switched, (std::vector<game::LanguageType>{game::LanguageType::Korean}));
   sm.reset();
@@ -62,8 +63,11 @@ TEST_F(SetManagerTest, AStoredLanguageWinsOverTheSystem) {
 TEST_F(SetManagerTest, VolumeChangesApplyAtOnceAndAreStored) {
   auto sm = Make();
   float music = -1, sound = -1;
-  sm->musicVolumeChanged = [&](float v) { music = v; };
-  sm->soundVolumeChanged = [&](float v) { sound = v; };
+  int control = -1, camera = -1;
+  engine::Connection c1 = sm->musicVolumeChanged.Connect([&](float v) { music = v; });
+  engine::Connection c2 = sm->soundVolumeChanged.Connect([&](float v) { sound = v; });
+  engine::Connection c3 = sm->controlTypeChanged.Connect([&](int v) { control = v; });
+  engine::Connection c4 = sm->cameraTypeChanged.Connect([&](int v) { camera = v; });
   sm->SetMusicVolume(0.2f);
   sm->SetSoundVolume(0.7f);
   EXPECT_FLOAT_EQ(music, 0.2f);
@@ -73,6 +77,8 @@ TEST_F(SetManagerTest, VolumeChangesApplyAtOnceAndAreStored) {
   sm->SetControlType(1);
   sm->SetCameraType(1);
   sm->SetBlur(false);
+  EXPECT_EQ(control, 1);
+  EXPECT_EQ(camera, 1);
   sm.reset();
   Restart();
   sm = Make();

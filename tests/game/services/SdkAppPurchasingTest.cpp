@@ -1,4 +1,5 @@
 #include "game/services/SdkAppPurchasing.h"
+#include "game/shell/ShopGrant.h"
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -47,9 +48,9 @@ TEST_F(SdkAppPurchasingTest, EachProductGrantsItsAmountOnce) {
   };
   StartGame();
   std::vector<SdkAppPurchasing::Grant> animated;
-  SdkAppPurchasing::garageCounterChanged = [&](SdkAppPurchasing::Grant g) {
-    animated.push_back(g);
-  };
+  ASSERT_TRUE(SdkAppPurchasing::Instence);
+  engine::Connection animating = SdkAppPurchasing::Instence->garageCounterChanged.Connect(
+      [&](SdkAppPurchasing::Grant g) { animated.push_back(g); });
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
     toasts.clear();
@@ -67,7 +68,7 @@ TEST_F(SdkAppPurchasingTest, EachProductGrantsItsAmountOnce) {
     EXPECT_EQ(store->StateOf(tokens[0]), platform::SandboxStore::State::Acknowledged);
   }
   EXPECT_EQ(animated.size(), std::size(cases));
-  SdkAppPurchasing::garageCounterChanged = nullptr;
+  animating.Disconnect();
 
   // A later start delivers nothing again: every purchase was acknowledged.
   Wallet before = Wallet::Of(player());
@@ -126,11 +127,16 @@ TEST_F(SdkAppPurchasingTest, AStoreProductOutsideTheTableGrantsItsGoodsRowThroug
   auto& item = world->CreateObject("GiftItem").AddComponent<engine::Image>();
   game::GameContext::gameContext->ProDictionary["super.gift"] = &item;
   int grants = 0;
-  game::ShellLinks::Get().grantShopItem = [&](engine::Component& c) {
+  struct Shop final : game::ShopGrant {
+    std::function<void(engine::Component&)> grant;
+    void GrantShopItem(engine::Component& c) override { grant(c); }
+  } shop;
+  shop.grant = [&](engine::Component& c) {
     EXPECT_EQ(&c, &item);
     ++grants;
     player().AddCoins(50000);
   };
+  world->Provide<game::ShopGrant>(&shop);
   coins = player().Coins();
   world->Instantiate("Services");
   Frames(2);

@@ -25,13 +25,14 @@
 #include "engine/ui/UiSystem.h"
 #include "game/data/PlayerManager.h"
 #include "game/services/AdsIds.h"
+#include "game/services/ServiceCallsImp.h"
 #include "game/services/ServiceComponents.h"
 #include "game/shell/GameContext.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/GameMgr.h"
 #include "game/shell/GameOptions.h"
 #include "game/shell/ServiceSettings.h"
-#include "game/shell/ShellLinks.h"
+#include "game/ui/MessageWindow.h"
 #include "platform/ads/HouseAds.h"
 #include "platform/analytics/NullAnalytics.h"
 #include "platform/gameservices/LocalGameServices.h"
@@ -75,15 +76,13 @@ class ServicesFixture : public ::testing::Test {
     std::ofstream(root_ / "assets/scenes/1.json") << R"({"objects": []})";
     std::filesystem::create_directories(root_ / "user");
     engine::Log::SetLevel(engine::LogLevel::Warning);
-    game::ShellLinks::Get() = game::ShellLinks{};
-    game::ConnectServiceLinks();
-    game::ShellLinks::Get().showToast = [this](const std::string& t) { toasts.push_back(t); };
+    toastSeen_ = game::MessageWindow::Toasted().Connect(
+        [this](const std::string& t) { toasts.push_back(t); });
     game::GameMgr::gt = game::AdGetType::Coins;
     game::GameManager::bVelaRank = true;
   }
   ~ServicesFixture() override {
     Stop();
-    game::ShellLinks::Get() = game::ShellLinks{};
     engine::Log::SetLevel(engine::LogLevel::Info);
     std::error_code ec;
     std::filesystem::remove_all(root_, ec);
@@ -148,6 +147,7 @@ class ServicesFixture : public ::testing::Test {
     host = std::make_unique<platform::DesktopHost>(*world, HostBackend());
     world->Provide<platform::Host>(host.get());
     game::GameManager::Attach(world.get());
+    game::ServiceCallsImp::ProvideTo(*world);
   }
   void Stop() {
     game::GameManager::Attach(nullptr);
@@ -203,6 +203,7 @@ class ServicesFixture : public ::testing::Test {
   game::GameOptions options;
   bool loginSucceeds = true;
   std::vector<std::string> toasts;
+  engine::Connection toastSeen_;  // after toasts: goes first
   std::vector<std::string> opened;
   std::string clipboard;
   std::unique_ptr<engine::World> world;

@@ -1,4 +1,6 @@
 #include "game/shell/GameContext.h"
+#include "game/text_audio/SoundManager.h"
+#include "game/text_audio/TextLuangerManager.h"
 
 #include "ShellFixture.h"
 #include "engine/system/SystemInfo.h"
@@ -191,18 +193,14 @@ TEST_F(GameContextTest, ATestBuildOwnsEveryCarAndEpisode) {
   EXPECT_EQ(game::MapManager::Instance->currentMap->Id(), 18);
 }
 
-TEST_F(GameContextTest, SoundAndTextsAreInitialisedWhenConnected) {
-  std::vector<std::string> calls;
-  game::ShellLinks::Get().soundInit = [&](engine::SceneObject& o) {
-    calls.push_back("sound " + o.name());
-  };
-  game::ShellLinks::Get().textsInit = [&](game::LanguageType t) {
-    calls.push_back("texts " + std::to_string(static_cast<int>(t)));
-  };
+TEST_F(GameContextTest, SoundAndTextsAreInitialisedAtStart) {
   Start();
   prefs->SetInt("STR_LANGUAGE", 7);
   Load("Garage");
-  EXPECT_EQ(calls, (std::vector<std::string>{"sound GameContext1", "texts 7"}));
+  auto* sound = game::SoundManager::Instance.get();
+  ASSERT_NE(sound, nullptr);
+  EXPECT_EQ(sound->sceneObject().name(), "GameContext1");
+  EXPECT_EQ(game::TextLuangerManager::currentLanguage(), game::LanguageType::Arabic);
 }
 
 TEST_F(GameContextTest, RivalTemplatesAreFoundByObjectName) {

@@ -1,7 +1,9 @@
 #include "game/shell/GameMgr.h"
 
 #include "ShellFixture.h"
+#include "engine/core/Log.h"
 #include "game/data/SetManager.h"
+#include "game/shell/RaceView.h"
 
 namespace gametest {
 namespace {
@@ -55,9 +57,20 @@ TEST_F(GameMgrTest, GameStartTakesTheStoredControlTypeAndStartsTheRace) {
   mgr->GameStart();  // no race controller: nothing to start, no crash
 }
 
+// The race screen as the run state reaches it.
+struct FakeRaceView final : game::RaceView {
+  std::vector<std::string> calls;
+  std::vector<int> schemes;
+  void ShowRacePanels(bool shown) override { calls.push_back(shown ? "panels on" : "panels off"); }
+  void NextCameraView() override { calls.push_back("next view"); }
+  void SwitchControlScheme(int scheme) override { schemes.push_back(scheme); }
+  void SetNosText(const std::string& text) override { calls.push_back("nos " + text); }
+};
+
 TEST_F(GameMgrTest, SetControllCyclesAndIsNotStored) {
-  std::vector<int> handed;
-  game::ShellLinks::Get().inputSwitchController = [&](int s) { handed.push_back(s); };
+  FakeRaceView view;
+  world->Provide<game::RaceView>(&view);
+  std::vector<int>& handed = view.schemes;
   struct Case {
     int stored;
     int expected;
@@ -88,20 +101,34 @@ TEST_F(GameMgrTest, GameUpdateRunsTheRaceStepOnlyOnceStarted) {
 }
 
 TEST_F(GameMgrTest, GamePauseMeansResumeWhenTrue) {
-  std::vector<std::string> calls;
-  game::ShellLinks::Get().gameViewShowPanel = [&](bool b) {
-    calls.push_back(b ? "panel on" : "panel off");
-  };
-  game::ShellLinks::Get().hudSetActive = [&](bool b) { calls.push_back(b ? "hud on" : "hud off"); };
+  FakeRaceView view;
+  world->Provide<game::RaceView>(&view);
   mgr->GamePause(false);
   EXPECT_FLOAT_EQ(world->time().timeScale(), 0.f);
   mgr->GamePause(true);
   EXPECT_FLOAT_EQ(world->time().timeScale(), 1.f);
-  EXPECT_EQ(calls, (std::vector<std::string>{"panel off", "hud off", "panel on", "hud on"}));
-  int views = 0;
-  game::ShellLinks::Get().cameraChangeView = [&] { ++views; };
   mgr->SetCamera();
-  EXPECT_EQ(views, 1);
+  EXPECT_EQ(view.calls, (std::vector<std::string>{"panels off", "panels on", "next view"}));
+  world->Provide<game::RaceView>(nullptr);
+}
+
+TEST_F(GameMgrTest, WithNoRaceScreenTheCallsReachTheNullViewWhichLogsOnce) {
+  std::vector<std::string> lines;
+  engine::Log::SetLevel(engine::LogLevel::Debug);
+  engine::Connection seen =
+      engine::Log::OnLine().Connect([&](engine::LogLevel, std::string_view t) {
+        if (t.find("RaceView.") != std::string_view::npos) lines.emplace_back(t);
+      });
+  game::NullRaceView::Shared().ForgetLogged();
+  for (int i = 0; i < 2; ++i) {
+    mgr->GamePause(false);
+    mgr->SetCamera();
+  }
+  engine::Log::SetLevel(engine::LogLevel::Info);
+  ASSERT_EQ(lines.size(), 2u) << "once per call";
+  EXPECT_NE(lines[0].find("RaceView.ShowRacePanels"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[1].find("RaceView.NextCameraView"), std::string::npos) << lines[1];
+  EXPECT_FLOAT_EQ(world->time().timeScale(), 0.f) << "the pause itself still happens";
 }
 
 }  // namespace

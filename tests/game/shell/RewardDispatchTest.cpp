@@ -2,7 +2,12 @@
 
 #include "ShellFixture.h"
 #include "game/data/PlayerManager.h"
+#include "game/shell/BonusScreen.h"
 #include "game/shell/GameMgr.h"
+#include "game/shell/GarageScreen.h"
+#include "game/shell/MapScreen.h"
+#include "game/shell/RaceView.h"
+#include "game/ui/MessageWindow.h"
 
 namespace gametest {
 namespace {
@@ -24,6 +29,22 @@ void PrintTo(const DispatchCase& c, std::ostream* os) {
   *os << c.name;
 }
 
+// The screens the dispatch reaches, writing what they were asked into one list.
+struct Screens final : game::GarageScreen, game::MapScreen, game::BonusScreen, game::RaceView {
+  std::vector<std::string>& effects;
+  explicit Screens(std::vector<std::string>& e) : effects(e) {}
+  void UpdateCounters() override { effects.push_back("garage coins"); }
+  void UpdateTopText() override { effects.push_back("map top"); }
+  void GotFreeNos() override { effects.push_back("map free nos"); }
+  void GotDoubleReward() override { effects.push_back("map double"); }
+  void GotUpCar() override { effects.push_back("map up car"); }
+  void StartFreeBonus() override { effects.push_back("bonus spin"); }
+  void ShowRacePanels(bool) override { effects.push_back("race panels"); }
+  void NextCameraView() override { effects.push_back("camera"); }
+  void SwitchControlScheme(int) override { effects.push_back("scheme"); }
+  void SetNosText(const std::string& t) override { effects.push_back("hud " + t); }
+};
+
 class RewardDispatch : public ShellFixture, public ::testing::WithParamInterface<DispatchCase> {};
 
 TEST_P(RewardDispatch, GrantsByThePendingKindAndTheScene) {
@@ -31,15 +52,13 @@ TEST_P(RewardDispatch, GrantsByThePendingKindAndTheScene) {
   StartGame();
   if (std::string(c.scene) != "Garage") Load(c.scene);
   std::vector<std::string> effects;
-  auto& links = game::ShellLinks::Get();
-  links.showToast = [&](const std::string& t) { effects.push_back("toast " + t); };
-  links.garageUpdateCoins = [&] { effects.push_back("garage coins"); };
-  links.mapUpdateTopText = [&] { effects.push_back("map top"); };
-  links.mapGetFreeNos = [&] { effects.push_back("map free nos"); };
-  links.mapGetDoubleReward = [&] { effects.push_back("map double"); };
-  links.mapGetUpCar = [&] { effects.push_back("map up car"); };
-  links.bonusStartBonus = [&] { effects.push_back("bonus spin"); };
-  links.hudSetNosText = [&](const std::string& t) { effects.push_back("hud " + t); };
+  engine::Connection toasts = game::MessageWindow::Toasted().Connect(
+      [&](const std::string& t) { effects.push_back("toast " + t); });
+  Screens screens(effects);
+  world->Provide<game::GarageScreen>(&screens);
+  world->Provide<game::MapScreen>(&screens);
+  world->Provide<game::BonusScreen>(&screens);
+  world->Provide<game::RaceView>(&screens);
 
   game::PlayerManager& player = *game::PlayerManager::Instance;
   player.AddNos(10 - player.Nos());

@@ -15,7 +15,7 @@
 #include "engine/resources/Resources.h"
 #include "game/shell/GameContext.h"
 #include "game/shell/GameOptions.h"
-#include "game/shell/ShellLinks.h"
+#include "game/text_audio/TextLuangerManager.h"
 #include "platform/analytics/NullAnalytics.h"
 #include "tests/support/ShippedAssets.h"
 
@@ -45,11 +45,9 @@ class ShellFixture : public ::testing::Test {
     std::filesystem::copy(real / "scenes/Garage.json", root_ / "assets/scenes/Garage.json");
     WriteAsset("scenes/1.json", {{"objects", nlohmann::json::array()}});
     std::filesystem::create_directories(root_ / "user");
-    game::ShellLinks::Get() = game::ShellLinks{};
   }
   ~ShellFixture() override {
     Stop();
-    game::ShellLinks::Get() = game::ShellLinks{};
     std::error_code ec;
     std::filesystem::remove_all(root_, ec);
   }
@@ -83,6 +81,7 @@ class ShellFixture : public ::testing::Test {
   }
   void Stop() {
     world.reset();
+    game::TextLuangerManager::Reset();
     prefs.reset();
     resources.reset();
   }

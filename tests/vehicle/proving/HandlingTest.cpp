@@ -351,7 +351,7 @@ TEST_F(ProvingGround, AiNitroIsUndoneExactly) {
   const Row rows[] = {
       {230.f, 7000.f, 4300.f}, {183.37f, 6543.21f, 3123.456f}, {0.1f, 1e-3f, 7.7e5f}};
   float told = 0.f;
-  c.onAIMaximumSpeed = [&](float v) { told = v; };
+  engine::Connection telling = c.onAIMaximumSpeed.Connect([&](float v) { told = v; });
   for (const Row& r : rows) {
     c.maxspeed = r.maxspeed;
     c.maxEngineRPM = r.rpm;
