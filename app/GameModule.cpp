@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "app/AppModule.h"
+#include "app/CliValues.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -12,6 +13,8 @@
 #include "game/data/TT.h"
 #include "game/garage/GarageComponents.h"
 #include "game/race/RaceComponents.h"
+#include "game/race/track/TrackCheck.h"
+#include "game/race/track/TrackOptions.h"
 #include "game/screens/ScreenComponents.h"
 #include "game/shell/GameContext.h"
 #include "game/shell/GameOptions.h"
@@ -34,6 +37,10 @@ class GameModule : public AppModule {
                  "Test build: every car and episode is unlocked at start");
     cli.add_flag("--delete-data", options_.deleteData,
                  "Delete all saved progress and settings when the game starts");
+    cli.add_option("--level", track_.level,
+                   "Race scene opened with --scene: drive layout N (0 to 2) on its grid")
+        ->check(CliValues::Whole(0, 99))
+        ->type_name("N");
     cli.add_flag("--check-data", checkData_,
                  "Check every data sheet, template, pool and model, name the file, row and "
                  "field of each fault, and exit: 0 when the data is sound, 1 on any fault");
@@ -57,6 +64,8 @@ class GameModule : public AppModule {
       world.Provide<platform::Analytics>(&platform::NullAnalytics::Shared());
     options_.dataDir = context.dataDir;
     world.Provide<game::GameOptions>(&options_);
+    track_.direct = !context.scene.empty();
+    world.Provide<game::TrackOptions>(&track_);
 
     if (checkData_) return true;  // RunInstead reports
     errors_ = game::StartupCheck::Run(*context.resources);
@@ -84,6 +93,7 @@ class GameModule : public AppModule {
 
  private:
   game::GameOptions options_;
+  game::TrackOptions track_;
   bool checkData_ = false;
   std::vector<std::string> errors_;
 };

@@ -6,6 +6,7 @@
 #include "game/race/track/CameraStartAni.h"
 #include "game/race/track/Level.h"
 #include "game/race/track/RankWaypointsContainer.h"
+#include "game/race/track/TrackDrive.h"
 #include "game/race/track/TrackMap.h"
 #include "game/race/track/TrafficWaysCotainer.h"
 
@@ -19,6 +20,7 @@ void RegisterTrackComponents(engine::ComponentRegistry& registry) {
   registry.Register<CameraLookScene>("CameraLookScene");
   registry.Register<CameraStartAni>("CameraStartAni");
   registry.Register<TrackMap>("TrackMap");
+  registry.Register<TrackDrive>("TrackDrive");
 }
 
 }  // namespace game
