@@ -82,6 +82,8 @@ class GameModule : public AppModule {
     // Every model a template places, loaded as the game would (no GL needed).
     engine::RenderAssets models(context.resources->assetsDir());
     for (auto& e : engine::ModelCheck::Templates(models)) errors_.push_back(std::move(e));
+    // Every race scene: layouts, lines, zones; every map row's scene and layout.
+    for (auto& e : game::TrackCheck::Run(*context.resources)) errors_.push_back(std::move(e));
     for (const auto& e : errors_) std::cerr << e << "\n";
     if (!errors_.empty()) {
       std::cerr << "check-data: " << errors_.size() << " faults\n";

@@ -67,7 +67,7 @@ def build(plan):
                 ang = math.acos(cosang)
                 if ang < math.radians(170):
                     trim = max(trim, hc / math.tan(ang / 2) + 0.5)
-        j.trim = min(trim, 3 * hc) if len(j.ends) > 2 else 0.0
+        j.trim = min(trim, 3 * hc) if len(j.ends) >= 2 else 0.0
         pts = []
         for (st, at_a), d in zip(j.ends, dirs):
             if at_a:
@@ -79,7 +79,7 @@ def build(plan):
             left, right = geom.sub(c, geom.mul(r, hc)), geom.add(c, geom.mul(r, hc))
             j.mouths.append((st, at_a, left, right))
             pts += [left, right]
-        j.hull = geom.convex_hull(pts) if len(j.ends) > 2 else []
+        j.hull = geom.convex_hull(pts) if len(j.ends) >= 2 else []
     layouts = [build_layout(plan, streets, junctions, i, spec) for i, spec in enumerate(plan.layouts)]
     return streets, junctions, layouts
 
@@ -106,8 +106,7 @@ def build_layout(plan, streets, junctions, index, spec):
         sr = st.radii if fwd else list(reversed(st.radii))
         # The junction at the start of this street, then the street's inner corners.
         pts.append(sp[0])
-        radii.append(plan.junction_radius if len(junctions[a].ends) > 2 else
-                     (60.0 if plan.style != "guide" else 0.0))
+        radii.append(plan.junction_radius)
         pts += sp[1:-1]
         radii += sr[1:-1]
     pieces = geom.fillet_pieces(pts, radii, closed=True)

@@ -81,15 +81,16 @@ HILLS = Plan(
     },
     streets=[
         ("V0", "M", []), ("M", "V1", []),
-        ("V1", "S1", [(470, -120, 60), (300, -40, 16), (440, 60, 16), (330, 170, 40)]),
+        ("V1", "S1", [(470, -120, 60), (300, -40, 16), (440, 60, 16), (360, 170, 30),
+                      (300, 300, 40)]),
         ("S1", "S0", [(40, 330, 150)]),
         ("S0", "V0", [(-330, 200, 90), (-470, 20, 140)]),
-        ("M", "S0", [(20, -120, 60), (-120, -20, 18), (40, 90, 18), (-60, 190, 40)]),
+        ("M", "S1", [(20, -120, 60), (-120, -20, 18), (40, 90, 18), (200, 120, 40)]),
     ],
     layouts=[
         dict(route=["V0", "M", "V1", "S1", "S0"], forward=True, fire=True),
-        dict(route=["M", "V1", "S1", "S0"], forward=False, fire=False),
-        dict(route=["V0", "M", "S0"], forward=True, fire=True),
+        dict(route=["M", "V1", "S1"], forward=False, fire=False),
+        dict(route=["V0", "M", "S1", "S0"], forward=True, fire=True),
     ],
     ground=hills_ground, style="hills")
 
