@@ -18,6 +18,7 @@
 #include "engine/automation/ScriptRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/prefs/DataFolderLock.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsRetry.h"
 #include "engine/resources/Resources.h"
@@ -117,7 +118,7 @@ void PrintHelp(const CLI::App& cli, std::ostream& out) {
 
 }  // namespace
 
-App::App() = default;
+App::App() : folderLock_(std::make_unique<engine::DataFolderLock>()) {}
 
 App::~App() {
   // Modules may hold pieces of the world: they go first, then the world, then services.
@@ -253,6 +254,18 @@ int App::Run(int argc, char** argv) {
     engine::Log::Error("cannot use the data folder {}: {}", context_.dataDir,
                        ec ? ec.message() : "not a folder");
     return 2;
+  }
+  {
+    // One program per data folder: a second one would lose the first one's updates.
+    std::string error;
+    auto locked = folderLock_->Take(context_.dataDir, error);
+    if (locked == engine::DataFolderLock::Result::HeldElsewhere) {
+      engine::Log::Error("Nitro Streets is already running with this data folder ({})",
+                         context_.dataDir);
+      return 2;
+    }
+    if (locked == engine::DataFolderLock::Result::Failed)
+      engine::Log::Warn("the data folder is not locked: {}", error);
   }
   OpenLogFile(context_.dataDir);
   engine::Log::Info("nitro-streets {} data {} assets {}", NS_VERSION, context_.dataDir,

@@ -6,6 +6,7 @@
 #include "app/AppModule.h"
 
 namespace engine {
+class DataFolderLock;
 class World;
 class Prefs;
 class Resources;
@@ -24,6 +25,7 @@ class App {
 
   AppContext context_;
   std::vector<std::unique_ptr<AppModule>> modules_;
+  std::unique_ptr<engine::DataFolderLock> folderLock_;
   std::unique_ptr<engine::Prefs> prefs_;
   std::unique_ptr<engine::Resources> resources_;
   std::unique_ptr<engine::World> world_;

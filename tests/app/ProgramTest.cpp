@@ -163,3 +163,25 @@ TEST_F(ProgramTest, StopSignalsEndAHeadlessRun) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProgramTest, ASecondProgramOnTheSameDataFolderStopsAtOnce) {
+  pid_t first = apptest::StartGame(
+      {"--headless", "--frames", "100000000", "--data-dir", Data(), "--dt", "0.01"}, dir);
+  for (int i = 0; i < 500 && !fs::exists(Data() + "/prefs.db"); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  const fs::path second = dir / "second";
+  fs::create_directories(second);
+  Result r = RunGame({"--headless", "--frames", "10", "--data-dir", Data()}, second);
+  EXPECT_EQ(r.exitCode, 2) << r.output;
+  EXPECT_NE(r.output.find("Nitro Streets is already running with this data folder"),
+            std::string::npos)
+      << r.output;
+  kill(first, SIGTERM);
+  EXPECT_EQ(apptest::WaitGame(first, dir, 10.0).exitCode, 143);
+  // The lock goes with the program: the next one starts.
+  EXPECT_EQ(RunGame({"--headless", "--frames", "10", "--data-dir", Data()}, second).exitCode, 0);
+}
+
+}  // namespace
