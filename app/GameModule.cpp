@@ -3,6 +3,7 @@
 
 #include "app/AppModule.h"
 #include "app/CliValues.h"
+#include "engine/automation/ScriptRunner.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -15,6 +16,7 @@
 #include "game/race/RaceComponents.h"
 #include "game/race/track/TrackCheck.h"
 #include "game/race/track/TrackOptions.h"
+#include "game/screens/FrontEndCommands.h"
 #include "game/screens/ScreenComponents.h"
 #include "game/shell/GameContext.h"
 #include "game/shell/GameOptions.h"
@@ -54,6 +56,7 @@ class GameModule : public AppModule {
     game::RegisterRaceComponents(world.registry());
     game::RegisterGarageComponents(world.registry());
     game::RegisterScreenComponents(world.registry());
+    if (auto* runner = world.GetSystem<engine::ScriptRunner>()) game::AddFrontEndCommands(*runner);
     // Platform services: the null ones until a platform module has provided its own.
     if (!world.Service<platform::Ads>()) world.Provide<platform::Ads>(&platform::NullAds::Shared());
     if (!world.Service<platform::Purchasing>())

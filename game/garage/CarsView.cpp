@@ -878,6 +878,15 @@ void CarsView::ColorChange(engine::Button& currentBtn, int i) {
   auto* img = currentBtn.GetComponent<engine::Image>();
   const glm::vec4 c = img ? img->color() : glm::vec4(1.f);
   currentcolorid = i;
+  if (auto* mark = imgColor ? imgColor->FindDescendant("imgColorSelected") : nullptr) {
+    mark->transform().SetParent(&currentBtn.transform(), false);
+    if (auto* r = Rect(mark)) {
+      r->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+      r->SetAnchoredPosition({0.f, 0.f});
+    }
+    mark->transform().SetAsLastSibling();
+    mark->SetActive(true);
+  }
   if (cm->currentCar->colorLockeds[std::size_t(i)]) {
     SetActive(btnApplyColor, true);
   } else {

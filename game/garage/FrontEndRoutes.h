@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/Log.h"
+#include "engine/core/NullPort.h"
+#include "engine/core/ServiceOr.h"
 #include "engine/core/World.h"
 
 namespace game {
@@ -17,8 +19,13 @@ class FrontEndRoutes {
   static FrontEndRoutes& Of(engine::World& world);
 };
 
-class NullFrontEndRoutes final : public FrontEndRoutes {
+class NullFrontEndRoutes final : public FrontEndRoutes, public engine::NullPort {
  public:
+  NullFrontEndRoutes() : NullPort("FrontEndRoutes") {}
+  static NullFrontEndRoutes& Shared() {
+    static NullFrontEndRoutes null;
+    return null;
+  }
   void ShowMenu() override { engine::Log::Warn("front end: there is no main menu in this scene"); }
   void ShowMapSelect() override {
     engine::Log::Warn("front end: there is no map select in this scene");
@@ -26,9 +33,7 @@ class NullFrontEndRoutes final : public FrontEndRoutes {
 };
 
 inline FrontEndRoutes& FrontEndRoutes::Of(engine::World& world) {
-  static NullFrontEndRoutes null;
-  auto* p = world.Service<FrontEndRoutes>();
-  return p ? *p : null;
+  return engine::ServiceOr<FrontEndRoutes, NullFrontEndRoutes>(world);
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/Log.h"
+#include "engine/core/NullPort.h"
+#include "engine/core/ServiceOr.h"
 #include "engine/core/World.h"
 
 namespace game {
@@ -27,8 +29,13 @@ class MetaPanels {
   static MetaPanels& Of(engine::World& world);
 };
 
-class NullMetaPanels final : public MetaPanels {
+class NullMetaPanels final : public MetaPanels, public engine::NullPort {
  public:
+  NullMetaPanels() : NullPort("MetaPanels") {}
+  static NullMetaPanels& Shared() {
+    static NullMetaPanels null;
+    return null;
+  }
   void ShowShopPanel(int page) override {
     engine::Log::Info("front end: the shop (page {}) is not in the game yet", page);
   }
@@ -54,9 +61,7 @@ class NullMetaPanels final : public MetaPanels {
 };
 
 inline MetaPanels& MetaPanels::Of(engine::World& world) {
-  static NullMetaPanels null;
-  auto* p = world.Service<MetaPanels>();
-  return p ? *p : null;
+  return engine::ServiceOr<MetaPanels, NullMetaPanels>(world);
 }
 
 }  // namespace game

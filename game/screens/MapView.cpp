@@ -455,6 +455,10 @@ void MapView::ShowGameConfig() {
 }
 
 void MapView::UpdateGameConfig() {
+  // The page's title names the map the boosters are for.
+  if (auto* mm = MapManager::Instance; mm && mm->currentMap)
+    if (auto* o = imgGameConfig ? imgGameConfig->FindDescendant("txtBoosterMap") : nullptr)
+      BindLabel(o->GetComponent<engine::Text>(), {mm->currentMap->level_name});
   const GameConfig* c = Config();
   if (!c) return;
   SetActive(txtDoubleNosTime, c->doubleNosTime);

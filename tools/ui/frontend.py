@@ -43,9 +43,8 @@ def image(sprite=None, color=None, sliced=True, raycast=False, **kw):
 def text(s, size=24, align='MiddleCenter', color=WHITE, bold=True, tag=None, name='Text',
          tr=None, wrap=False):
     comps = [{'type': 'Text', 'text': s, 'fontSize': size, 'alignment': align, 'color': color,
-              'raycastTarget': False, 'fontStyle': 'Bold' if bold else 'Normal'}]
-    if wrap:
-        comps[0]['horizontalOverflow'] = 'Wrap'
+              'raycastTarget': False, 'fontStyle': 'Bold' if bold else 'Normal',
+              'horizontalOverflow': 'Wrap' if wrap else 'Overflow'}]
     if tag:
         comps.append({'type': 'UIWjTextTag', 'textTag': tag})
     return node(name, tr or rect('stretch', size=(0, 0)), comps)
@@ -221,7 +220,7 @@ def garage():
     colors = []
     for i, c in enumerate(PALETTE):
         colors.append(node('btnColors%d' % i, rect('center', (-360 + i * 80, 10), (66, 66)),
-                           [image('ui/frame_slot', color=c, raycast=True),
+                           [image('ui/btn_grey', color=c, raycast=True),
                             {'type': 'Button', 'interactable': True}],
                            [icon('icons/check', (30, 30), (20, -20), 'imgColorlocked')]))
     root = node('UIRoot', rect('stretch', size=(0, 0)), [], [
@@ -281,7 +280,9 @@ def garage():
                              [stat_row(i, *s) for i, s in enumerate(STATS)])], active=False),
         # paint panel
         panel('imgColor', (0, 110), (900, 200), 'bottom', header='Paint', tag='Paint', children=[
-            node('Slots', rect('stretch', (0, -10), (0, -52)), [], colors),
+            node('Slots', rect('stretch', (0, -10), (0, -52)), [], colors + [
+                node('imgColorSelected', rect('center', (0, 0), (80, 80)),
+                     [image('ui/frame_selected')], active=False)]),
             button('btnColorInit', (-200, -62), (220, 50), 'ui/btn_grey', 'Original', 'Initial', 22),
             button('btnApplyColor', (160, -62), (300, 50), 'ui/btn_orange', children=[
                 icon('icons/coin', (30, 30), (-110, 0)),
@@ -298,20 +299,20 @@ def garage():
 # ---------------------------------------------------------------- map select
 
 def booster(name, pos, ico, tag, title, desc_tag, desc, marker, cost=None):
-    kids = [icon(ico, (64, 64), (0, 62)),
-            text(title, 22, tag=tag, tr=rect('center', (0, 8), (250, 36))),
-            text(desc, 16, color=PALE, bold=False, tag=desc_tag, wrap=True,
-                 tr=rect('center', (0, -34), (240, 48))),
+    kids = [icon(ico, (72, 72), (-118, 24)),
+            text(title, 22, 'MiddleLeft', tag=tag, tr=rect('center', (44, 52), (230, 34))),
+            text(desc, 16, 'UpperLeft', PALE, bold=False, tag=desc_tag, wrap=True,
+                 tr=rect('center', (44, 2), (230, 56))),
             ]
     if cost:
-        kids.append(node('Cost', rect('bottom', (0, 30), (180, 40)), [image('ui/btn_orange')], [
+        kids.append(node('Cost', rect('bottom', (60, 30), (180, 42)), [image('ui/btn_orange')], [
             icon('icons/coin', (28, 28), (-50, 0)), text(str(cost), 20, tr=rect('center', (16, 0), (100, 36)))]))
     else:
-        kids.append(node('Cost', rect('bottom', (0, 30), (180, 40)), [image('ui/btn_purple')], [
+        kids.append(node('Cost', rect('bottom', (60, 30), (180, 42)), [image('ui/btn_purple')], [
             icon('icons/video', (28, 28), (-50, 0)), text('Free', 20, tag='Free', tr=rect('center', (16, 0), (100, 36)))]))
-    kids.append(node(marker, rect('top', (0, 6), (150, 34)), [image('ui/btn_green')],
-                     [text('Activated', 18, tag='activated')], active=False))
-    return node(name, rect('center', pos, (260, 250)),
+    kids.append(node(marker, rect('bottom-left', (80, 30), (130, 34)), [image('ui/btn_green')],
+                     [text('Activated', 17, tag='activated')], active=False))
+    return node(name, rect('center', pos, (340, 190)),
                 [image('ui/frame_card', raycast=True), {'type': 'Button', 'interactable': True}], kids)
 
 
@@ -320,9 +321,9 @@ def map_row():
                [image('ui/frame_card', raycast=True), {'type': 'Button', 'interactable': True},
                 {'type': 'MapSelelct'}], [
                    node('mapSprite', rect('left', (56, 0), (96, 58)), [image('ui/frame_slot')]),
-                   text('1-1', 26, 'MiddleLeft', name='levelName', tr=rect('left', (200, 0), (170, 50))),
-                   text('Classic', 18, 'MiddleLeft', PALE, False, name='sceneName',
-                        tr=rect('left', (340, 0), (150, 40))),
+                   text('1-1', 24, 'MiddleLeft', name='levelName', tr=rect('left', (250, 0), (260, 50))),
+                   text('Classic', 17, 'MiddleLeft', PALE, False, name='sceneName',
+                        tr=rect('left', (460, 0), (150, 40))),
                    node('UnLocked', rect('stretch', size=(0, 0)), [], [
                        icon('icons/star_dark', (30, 30), (-180, 0), 'star0', 'right'),
                        icon('icons/star_dark', (30, 30), (-146, 0), 'star1', 'right'),
@@ -344,9 +345,9 @@ def map_view():
         episodes.append(button('btnEpisodes%d' % k, (-420 + k * 280, 0), (260, 74), 'ui/tab_off',
                                children=[
                                    node('imgLvBg', rect('stretch', size=(0, 0)), [image('ui/tab_on')]),
-                                   text('0%d' % (k + 1), 30, color=ORANGE, name='txtLeveNumber',
+                                   text('0%d' % (k + 1), 30, color=WHITE, name='txtLeveNumber',
                                         tr=rect('left', (36, 0), (60, 50))),
-                                   text('Episode', 20, 'MiddleLeft', name='txtEpisodeNames',
+                                   text('Episode', 20, 'MiddleLeft', name='txtEpisodeNames', wrap=True,
                                         tr=rect('stretch', (40, 0), (-90, 0))),
                                    icon('icons/lock', (34, 34), (-28, 0), 'imgEpisodeLocked', 'right'),
                                ]))
@@ -355,12 +356,12 @@ def map_view():
         node('imgCurrentMap', rect('stretch', size=(10, 10)), [image('ui/frame_selected')], active=False),
     ])
     list_panel['children'][0]['children'][0]['name'] = 'txtEpisodeName'
-    exam = panel('imgExam', (0, -60), (900, 470), header='Episode', children=[
-        node('imgExamMap', rect('left', (200, 10), (320, 220)), [image('ui/frame_slot')], [
+    exam = panel('imgExam', (-150, -60), (760, 470), header='Episode', children=[
+        node('imgExamMap', rect('left', (150, 40), (250, 200)), [image('ui/frame_slot')], [
             icon('icons/trophy', (96, 96))]),
-        text('Exam', 30, 'MiddleLeft', ORANGE, name='txtLevelName', tr=rect('center', (200, 150), (420, 44))),
-        text('', 18, 'UpperLeft', PALE, False, name='txtExemDes', wrap=True, tr=rect('center', (200, 60), (420, 120))),
-        text('', 18, 'UpperLeft', WHITE, False, name='txtDes', wrap=True, tr=rect('center', (200, -40), (420, 70))),
+        text('Exam', 28, 'MiddleLeft', ORANGE, name='txtLevelName', tr=rect('center', (140, 150), (420, 44))),
+        text('', 17, 'UpperLeft', PALE, False, name='txtExemDes', wrap=True, tr=rect('center', (140, 60), (420, 120))),
+        text('', 17, 'UpperLeft', WHITE, False, name='txtDes', wrap=True, tr=rect('center', (140, -40), (420, 70))),
         node('Price', rect('bottom', (-160, 50), (200, 56)), [image('ui/panel_dark')], [
             node('imgPrize', rect('center', (-60, 0), (40, 40)), [image('icons/diamond', sliced=False, preserveAspect=True)]),
             text('0', 28, color=GOLD, name='txtPrize', tr=rect('center', (30, 0), (120, 44)))]),
@@ -368,16 +369,17 @@ def map_view():
         round_button('btnClose', (-30, -30), 'ui/btn_round_red', 'icons/close', 'top-right', 56),
     ], active=False)
     exam['children'][0]['children'][0]['name'] = 'txtExamName'
-    boosters = panel('imgGameConfig', (0, -60), (1160, 470), header='Boosters', tag='Retrofit_kit', children=[
-        booster('btnDoubleReward', (-420, -10), 'icons/coin', 'Double_Rewards', 'Double rewards',
+    boosters = panel('imgGameConfig', (-150, -60), (760, 470), header='', children=[
+        booster('btnDoubleReward', (-180, 85), 'icons/coin', 'Double_Rewards', 'Double rewards',
                 'Double_the_rewards_you_get_in_the_game', 'Double the rewards', 'txtActiveDoubleCoins'),
-        booster('btnFreeNos', (-140, -10), 'icons/nitro', 'Free_nos', 'Free nitro',
+        booster('btnFreeNos', (180, 85), 'icons/nitro', 'Free_nos', 'Free nitro',
                 'Nitrogen_full_in_the_game', 'Full nitro', 'txtFreeNos'),
-        booster('btnUpCar', (140, -10), 'icons/speed', 'Retrofit_kit', 'Tuning kit',
+        booster('btnUpCar', (-180, -115), 'icons/speed', 'Retrofit_kit', 'Tuning kit',
                 'Upgrade_your_cars_performance', 'Upgrade', 'txtUpCar'),
-        booster('btnDoubleNosTime', (420, -10), 'icons/nitro', 'Additional_nitrogen_tank', 'Extra nitro tank',
+        booster('btnDoubleNosTime', (180, -115), 'icons/nitro', 'Additional_nitrogen_tank', 'Extra nitro tank',
                 'Increase_your_nitrogen_capacity', 'More nitro', 'txtDoubleNosTime', 800),
     ], active=False)
+    boosters['children'][0]['children'][0]['name'] = 'txtBoosterMap'
     root = node('UIRoot', rect('stretch', size=(0, 0)), [], [
         node('Backdrop', rect('stretch', size=(0, 0)), [image(None, [0.04, 0.06, 0.13, 0.92], raycast=True)]),
         node('TopBar', rect('stretch-top', (0, 0), (0, 84), (0.5, 1)), [image(None, [0.03, 0.05, 0.12, 0.9])]),
