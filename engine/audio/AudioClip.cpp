@@ -43,8 +43,12 @@ double OggLength(const std::vector<unsigned char>& d) {
 AudioClip::AudioClip(std::string name, double length, Mix_Chunk* chunk)
     : name_(std::move(name)), length_(length), chunk_(chunk) {}
 
+AudioClip::AudioClip(std::string name, double length, Mix_Music* music)
+    : name_(std::move(name)), length_(length), music_(music), streamed_(true) {}
+
 AudioClip::~AudioClip() {
   if (chunk_) Mix_FreeChunk(chunk_);
+  if (music_) Mix_FreeMusic(music_);
 }
 
 double AudioClip::FileLength(const std::string& path) {

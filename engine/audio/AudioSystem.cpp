@@ -21,6 +21,8 @@ namespace engine {
 namespace {
 
 constexpr int kChannels = 32;
+// The channel number of a source playing the music stream.
+constexpr int kMusicChannel = kChannels;
 
 // Plays a looping clip at another speed: the channel plays the clip as usual and this
 // effect writes the clip resampled over its output. Runs on the audio thread.
@@ -64,13 +66,14 @@ struct AudioSystem::Impl {
   int channels = 2;
   float master = 1.f;
   std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> clips;
+  std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> music;
   std::map<std::string, bool, std::less<>> failed;
   std::vector<Ref<AudioSource>> sources;
   struct Owner {
     ObjectId source;
     std::uint64_t serial = 0;
   };
-  std::array<Owner, kChannels> owners{};
+  std::array<Owner, kChannels + 1> owners{};  // the last: the music stream
   std::array<std::unique_ptr<PitchShift>, kChannels> pitch{};
   std::uint64_t serial = 0;
 
@@ -85,7 +88,11 @@ struct AudioSystem::Impl {
     }
     sdlAudio = true;
     Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    // The dummy driver's thread sleeps a buffer at a time, and closing the device waits
+    // for it: a short buffer there keeps the exit quick.
+    const char* current = SDL_GetCurrentAudioDriver();
+    const bool dummy = current && std::string_view(current) == "dummy";
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, dummy ? 256 : 1024) != 0) {
       Log::Warn("audio: no device on {}: {}",
                 SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?", Mix_GetError());
       Mix_Quit();
@@ -123,10 +130,12 @@ AudioSystem::~AudioSystem() {
       s->channel_ = -1;
     }
   if (impl_->kind != DeviceKind::None) {
+    Mix_HaltMusic();
     Mix_HaltChannel(-1);
     for (int c = 0; c < kChannels; ++c) Mix_UnregisterAllEffects(c);
   }
-  impl_->clips.clear();  // chunks go before the device
+  impl_->clips.clear();  // chunks and streams go before the device
+  impl_->music.clear();
   if (impl_->kind != DeviceKind::None) {
     Mix_CloseAudio();
     Mix_Quit();
@@ -142,7 +151,16 @@ const std::string& AudioSystem::driverName() const {
 }
 
 std::shared_ptr<AudioClip> AudioSystem::LoadClip(std::string_view name) {
-  if (auto it = impl_->clips.find(name); it != impl_->clips.end()) return it->second;
+  return Load(name, false);
+}
+
+std::shared_ptr<AudioClip> AudioSystem::LoadMusic(std::string_view name) {
+  return Load(name, true);
+}
+
+std::shared_ptr<AudioClip> AudioSystem::Load(std::string_view name, bool music) {
+  auto& cache = music ? impl_->music : impl_->clips;
+  if (auto it = cache.find(name); it != cache.end()) return it->second;
   if (impl_->failed.count(name)) return nullptr;
   auto fail = [&](const std::string& why) -> std::shared_ptr<AudioClip> {
     Log::Error("audio clip '{}': {}", name, why);
@@ -160,6 +178,19 @@ std::shared_ptr<AudioClip> AudioSystem::LoadClip(std::string_view name) {
     }
   if (path.empty())
     return fail("no file " + std::string(name) + ".ogg or .wav in the assets folder");
+  if (music) {
+    // Opening a stream reads its headers only; the length comes from the file.
+    const double length = AudioClip::FileLength(path);
+    if (length < 0.0) return fail(path + " cannot be read as OGG Vorbis or WAV");
+    Mix_Music* stream = nullptr;
+    if (impl_->kind != DeviceKind::None) {
+      stream = Mix_LoadMUS(path.c_str());
+      if (!stream) return fail(path + " cannot be opened as music: " + Mix_GetError());
+    }
+    auto clip = std::make_shared<AudioClip>(std::string(name), length, stream);
+    cache[std::string(name)] = clip;
+    return clip;
+  }
   Mix_Chunk* chunk = nullptr;
   double length = -1.0;
   if (impl_->kind != DeviceKind::None) {
@@ -172,7 +203,7 @@ std::shared_ptr<AudioClip> AudioSystem::LoadClip(std::string_view name) {
     if (length < 0.0) return fail(path + " cannot be read as OGG Vorbis or WAV");
   }
   auto clip = std::make_shared<AudioClip>(std::string(name), length, chunk);
-  impl_->clips[std::string(name)] = clip;
+  cache[std::string(name)] = clip;
   return clip;
 }
 
@@ -228,7 +259,25 @@ void AudioSystem::Unregister(AudioSource& source) {
 
 int AudioSystem::StartChannel(AudioSource& source) {
   const auto& clip = source.clip();
-  if (impl_->kind == DeviceKind::None || !clip || !clip->chunk()) return -1;
+  if (impl_->kind == DeviceKind::None || !clip) return -1;
+  if (clip->streamed()) {
+    if (!clip->music() || Mix_PlayMusic(clip->music(), source.loop() ? -1 : 1) != 0) {
+      Log::Warn("audio: music '{}' does not start: {}", clip->name(), Mix_GetError());
+      return -1;
+    }
+    // The stream is one: the source that played it before has stopped.
+    Impl::Owner& owner = impl_->owners[std::size_t(kMusicChannel)];
+    for (auto& r : impl_->sources)
+      if (AudioSource* other = r.get(); other && other != &source && other->id() == owner.source &&
+                                        other->channel_ == kMusicChannel) {
+        other->playing_ = false;
+        other->channel_ = -1;
+      }
+    owner = {source.id(), ++impl_->serial};
+    source.playSerial_ = impl_->serial;
+    return kMusicChannel;
+  }
+  if (!clip->chunk()) return -1;
   const int ch = Mix_PlayChannel(-1, clip->chunk(), source.loop() ? -1 : 0);
   if (ch < 0 || ch >= kChannels) {
     if (ch >= 0) Mix_HaltChannel(ch);
@@ -254,10 +303,15 @@ int AudioSystem::StartChannel(AudioSource& source) {
 void AudioSystem::StopChannel(AudioSource& source) {
   const int ch = source.channel_;
   source.channel_ = -1;
-  if (ch < 0 || ch >= kChannels || impl_->kind == DeviceKind::None) return;
+  if (ch < 0 || ch > kMusicChannel || impl_->kind == DeviceKind::None) return;
   const auto& owner = impl_->owners[std::size_t(ch)];
   // The channel may have finished and been taken by another source since.
   if (owner.source == source.id() && owner.serial == source.playSerial_) {
+    if (ch == kMusicChannel) {
+      Mix_HaltMusic();
+      impl_->owners[std::size_t(ch)] = {};
+      return;
+    }
     Mix_HaltChannel(ch);
     Mix_UnregisterAllEffects(ch);
     impl_->owners[std::size_t(ch)] = {};
@@ -266,10 +320,14 @@ void AudioSystem::StopChannel(AudioSource& source) {
 
 void AudioSystem::ApplyVolume(AudioSource& source) {
   const int ch = source.channel_;
-  if (ch < 0 || ch >= kChannels || impl_->kind == DeviceKind::None) return;
+  if (ch < 0 || ch > kMusicChannel || impl_->kind == DeviceKind::None) return;
   const auto& owner = impl_->owners[std::size_t(ch)];
   if (owner.source != source.id() || owner.serial != source.playSerial_) return;
   const float v = source.mute() ? 0.f : std::clamp(source.volume(), 0.f, 1.f) * impl_->master;
+  if (ch == kMusicChannel) {
+    Mix_VolumeMusic(int(std::lround(v * MIX_MAX_VOLUME)));
+    return;
+  }
   Mix_Volume(ch, int(std::lround(v * MIX_MAX_VOLUME)));
   if (auto& ps = impl_->pitch[std::size_t(ch)]) ps->pitch = source.loop() ? source.pitch() : 1.f;
 }

@@ -32,6 +32,9 @@ class AudioSystem : public System {
   // A clip by name: assets/<name>.ogg, else .wav. Loaded once; null with one log line when
   // missing, unreadable or refused (a name leaving the assets folder).
   std::shared_ptr<AudioClip> LoadClip(std::string_view name);
+  // The same for music: the clip is streamed from its file while it plays, never decoded
+  // whole. One music clip plays at a time; starting another stops the first.
+  std::shared_ptr<AudioClip> LoadMusic(std::string_view name);
 
   // Overall volume 0..1 on top of every source's.
   float masterVolume() const;
@@ -57,6 +60,7 @@ class AudioSystem : public System {
   void SceneUnloading(World& world) override;
 
  private:
+  std::shared_ptr<AudioClip> Load(std::string_view name, bool music);
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };

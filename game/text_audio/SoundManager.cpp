@@ -59,7 +59,7 @@ void SoundManager::SetMute(bool mute) {
     if (auto* music = musicAudioCSource.get()) music->Stop();
 }
 
-std::shared_ptr<engine::AudioClip> SoundManager::Load(std::string_view name) {
+std::shared_ptr<engine::AudioClip> SoundManager::Load(std::string_view name, bool music) {
   auto* audio = world().GetSystem<engine::AudioSystem>();
   if (!audio) {
     engine::Log::Error("SoundManager: no audio system; cannot play \"{}\"", name);
@@ -67,7 +67,7 @@ std::shared_ptr<engine::AudioClip> SoundManager::Load(std::string_view name) {
   }
   clipPath_.assign(ResDir);
   clipPath_.append(name);
-  auto clip = audio->LoadClip(clipPath_);
+  auto clip = music ? audio->LoadMusic(clipPath_) : audio->LoadClip(clipPath_);
   if (!clip) engine::Log::Error("SoundManager: no clip \"{}\"", clipPath_);
   return clip;
 }
@@ -75,7 +75,7 @@ std::shared_ptr<engine::AudioClip> SoundManager::Load(std::string_view name) {
 void SoundManager::PlayBGM(std::string_view name) {
   auto* music = musicAudioCSource.get();
   if (!music) return;
-  if (auto clip = Load(name)) music->SetClip(std::move(clip));
+  if (auto clip = Load(name, true)) music->SetClip(std::move(clip));
   music->SetVolume(StoredMusicVolume());
   if (!mute_ && music->clip()) music->Play();
 }

@@ -63,7 +63,8 @@ class SoundManager : public engine::Component {
   void Configure(const nlohmann::json& settings, engine::LoadContext& ctx) override;
 
  private:
-  std::shared_ptr<engine::AudioClip> Load(std::string_view name);
+  // `music`: streamed while it plays instead of decoded whole (the background tracks).
+  std::shared_ptr<engine::AudioClip> Load(std::string_view name, bool music = false);
   engine::Sequence PlayLater(std::string name, float waitTime);
   // Follows a mute change made in the settings.
   void FollowSettings();

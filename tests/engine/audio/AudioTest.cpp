@@ -114,6 +114,38 @@ TEST_F(AudioWorld, LoopsPlayUntilStopped) {
   EXPECT_FALSE(audio->AnyPlaying());
 }
 
+// Music is opened as a stream (not decoded whole) yet knows its length; the stream is one,
+// so a second track stops the first.
+TEST_F(AudioWorld, MusicStreamsFromItsFileAndOneTrackPlaysAtATime) {
+  auto music = audio->LoadMusic("audio/clips/BGM0");
+  ASSERT_NE(music, nullptr);
+  EXPECT_EQ(music, audio->LoadMusic("audio/clips/BGM0")) << "opened once";
+  EXPECT_TRUE(music->streamed());
+  EXPECT_EQ(music->chunk(), nullptr) << "nothing decoded ahead";
+  if (audio->device() != AudioSystem::DeviceKind::None) {
+    EXPECT_NE(music->music(), nullptr);
+  }
+  std::ifstream in(AssetsDir() + "/audio/clips.json");
+  const auto doc = nlohmann::json::parse(in);
+  EXPECT_NEAR(music->length(), doc["clips"]["BGM0"]["seconds"].get<double>(), 0.01);
+  EXPECT_EQ(audio->LoadMusic("audio/clips/nosuch"), nullptr);
+  EXPECT_EQ(audio->LoadMusic("../secrets"), nullptr);
+
+  auto& first = world.CreateObject("Music").AddComponent<AudioSource>();
+  first.SetClip(music);
+  first.SetLoop(true);
+  first.Play();
+  Run(0.5);
+  EXPECT_TRUE(audio->IsClipPlaying("BGM0"));
+  auto& second = world.CreateObject("Race").AddComponent<AudioSource>();
+  second.SetClip(audio->LoadMusic("audio/clips/BGM1"));
+  second.Play();
+  EXPECT_TRUE(second.isPlaying());
+  EXPECT_FALSE(first.isPlaying()) << "the stream went to the second track";
+  second.Stop();
+  EXPECT_FALSE(audio->AnyPlaying());
+}
+
 TEST_F(AudioWorld, DisabledInactiveAndDestroyedSourcesAreSilent) {
   auto& s = Source("Fx", "audio/clips/click");
   s.SetEnabled(false);
