@@ -1,5 +1,7 @@
 #include "vehicle/proving/ProvingSetup.h"
 
+#include <filesystem>
+
 #include "engine/core/LoadContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -43,19 +45,30 @@ void PaintBody(engine::SceneObject& car, const std::string& carName) {
 
 engine::SceneObject* ProvingSetup::SpawnCar(int carIndex, const glm::vec3& position,
                                             float yawDegrees) {
-  engine::SceneObject* car = world().Instantiate("ProvingCar");
+  CarStats stats;
+  std::string name, error;
+  auto& source = engine::ServiceOr<CarStatsSource, NullCarStatsSource>(world());
+  const bool haveStats = source.Stats(carIndex, 0, stats, name, error);
+  // The sheet car's own template (its model on the proving car's chassis) when there is one.
+  engine::SceneObject* car = nullptr;
+  if (haveStats && !name.empty() && std::filesystem::exists(world().templates().FileFor(name))) {
+    car = world().Instantiate(name);
+    if (car && !car->GetComponent<VPC_CarControllerV3>()) {
+      world().DestroyImmediate(*car);
+      car = nullptr;
+    }
+  }
+  const bool chassis = !car;
+  if (chassis) car = world().Instantiate("ProvingCar");
   if (!car) return nullptr;
   car->transform().SetPositionAndRotation(
       position, glm::angleAxis(glm::radians(yawDegrees), glm::vec3(0.f, 1.f, 0.f)));
   auto* controller = car->GetComponent<VPC_CarControllerV3>();
-  CarStats stats;
-  std::string name, error;
-  auto& source = engine::ServiceOr<CarStatsSource, NullCarStatsSource>(world());
   if (!controller) {
     world().AddLoadError("templates/ProvingCar.json: no VPC_CarControllerV3");
-  } else if (source.Stats(carIndex, 0, stats, name, error)) {
+  } else if (haveStats) {
     controller->ApplyStats(stats);
-    PaintBody(*car, name);
+    if (chassis) PaintBody(*car, name);
   } else {
     engine::Log::Error("proving: {} (car {} keeps the template's stats)", error, carIndex);
     world().AddLoadError(error);
