@@ -8,7 +8,9 @@ std::unique_ptr<AppModule> MakeRenderModule();   // window and event pump early:
 std::unique_ptr<AppModule> MakeUiModule();       // input, UI canvas, audio: after the event pump
 std::unique_ptr<AppModule> MakePhysicsModule();  // physics, vehicles, proving ground
 std::unique_ptr<AppModule> MakeGameModule();
-std::unique_ptr<AppModule> MakeGameUiModule();  // UI framework, texts, sound
+std::unique_ptr<AppModule> MakeGameUiModule();
+std::unique_ptr<AppModule>
+MakeRaceModule();  // --race: whole races, headless or played  // UI framework, texts, sound
 
 std::vector<std::unique_ptr<AppModule>> MakeModules() {
   std::vector<std::unique_ptr<AppModule>> modules;
@@ -20,5 +22,6 @@ std::vector<std::unique_ptr<AppModule>> MakeModules() {
   modules.push_back(MakePhysicsModule());
   modules.push_back(MakeGameModule());  // the game, after the engine modules
   modules.push_back(MakeGameUiModule());
+  modules.push_back(MakeRaceModule());
   return modules;
 }

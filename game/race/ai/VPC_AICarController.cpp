@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/LoadContext.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -334,16 +335,20 @@ void VPC_AICarController::OnTriggerExit(engine::Collider& other) {
 }
 
 void VPC_AICarController::OnCollisionEnter(engine::Collision& collision) {
-  // A crash: a hit into a wall or another car (a contact facing sideways, not the road) above
-  // 20 km/h of relative speed, counted at most once a second.
-  if (collision.relativeSpeed * 3.6f <= kCrashSpeedKmh || std::fabs(collision.normal.y) > 0.7f)
-    return;
+  // A crash: a hit into a wall or another car (a contact facing sideways, not the road) at
+  // more than 20 km/h into the surface; scraping along a wall is no crash. At most one a
+  // second.
+  if (std::fabs(collision.normal.y) > 0.7f) return;
+  float impact = std::fabs(glm::dot(collision.relativeVelocity, collision.normal));
+  if (impact * 3.6f <= kCrashSpeedKmh) return;
   auto* c = collision.collider.get();
   if (c && c->isTrigger()) return;
   double now = world().time().time();
   if (now - lastCrashTime_ < 1.0) return;
   lastCrashTime_ = now;
   ++crashes;
+  engine::Log::Debug("crash {} into {} at {:.0f} km/h t={:.1f}", racername,
+                     c ? c->sceneObject().name() : "?", impact * 3.6f, now);
   if (isPlayer)
     if (GameControll* gc = GameControll::Current()) gc->OnPlayerCrash();
 }
@@ -432,7 +437,9 @@ void VPC_AICarController::CalculateBackDis() {
   auto* line = rankWaypointsContainer.get();
   if (!line || line->waypoints.empty()) return;
   int n = int(line->waypoints.size());
-  distance = -ProjectedDistance();
+  // The same projection: on a layout driven against the waypoints' forward axes it is
+  // negative before the waypoint and 0 or positive once passed.
+  distance = ProjectedDistance();
   if (distance < 0.f) return;
   if (nextRankWaypoint == n - 1) currentRankWaypoint = 0;
   if (nextRankWaypoint == startRank) ++lap;

@@ -1,0 +1,114 @@
+// Whole races through the headless race runner on a small circuit built in code: the built
+// game races a map of the map sheet and prints the settled result as one JSON line.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "tests/app/GameProcess.h"
+#include "tests/support/LoopTrack.h"
+#include "tests/support/ShippedAssets.h"
+
+namespace {
+
+using apptest::RunGame;
+
+// The result lines of a run: the JSON objects that carry a "currentmapid".
+std::vector<nlohmann::json> ResultLines(const std::string& output) {
+  std::vector<nlohmann::json> lines;
+  std::istringstream in(output);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line.front() != '{') continue;
+    auto j = nlohmann::json::parse(line, nullptr, false);
+    if (j.is_object() && j.contains("currentmapid")) lines.push_back(j);
+  }
+  return lines;
+}
+
+// What a fair, finished race looks like: distinct ranks 1..N in order, every racer home, no
+// one stuck for 10 s or off the road, and the field within a quarter of the winner's time.
+void ExpectSoundRace(const nlohmann::json& r, std::size_t racers, int laps, float roadHalfWidth) {
+  ASSERT_FALSE(r.contains("error")) << r.dump();
+  const auto& cars = r["carsArgs"];
+  ASSERT_EQ(cars.size(), racers) << r.dump();
+  for (std::size_t k = 0; k < cars.size(); ++k) EXPECT_EQ(cars[k]["rank"], int(k) + 1) << r.dump();
+  ASSERT_EQ(r["lapdates"].size(), std::size_t(laps)) << r.dump();
+  float first = 1e9f, last = 0.f;
+  for (const auto& x : r["racers"]) {
+    EXPECT_TRUE(x["finished"].get<bool>()) << x.dump();
+    EXPECT_LT(x["longestStuck"].get<float>(), 10.f) << x.dump();
+    EXPECT_LT(x["offLine"].get<float>(), roadHalfWidth + 1.f) << x.dump();
+    float t = x["finishTime"].get<float>();
+    first = std::min(first, t);
+    last = std::max(last, t);
+  }
+  EXPECT_GT(first, 0.f);
+  EXPECT_LE((last - first) / first, 0.25f) << "winner " << first << " s, last " << last << " s";
+}
+
+// The shipped assets with the loop circuit as race scene "0".
+class LoopRace : public apptest::ScratchTest {
+ protected:
+  std::filesystem::path assets;
+  void SetUp() override {
+    ScratchTest::SetUp();
+    assets = dir / "assets";
+    ShippedAssets::Copy(assets, {"data", "templates", "materials", "shaders", "audio"});
+    std::filesystem::create_directories(assets / "scenes");
+    std::filesystem::copy(ShippedAssets::Root() / "scenes/Garage.json",
+                          assets / "scenes/Garage.json");
+  }
+  void WriteScene(const std::string& name, const racetest::LoopTrackOptions& o = {}) {
+    std::ofstream(assets / "scenes" / (name + ".json")) << racetest::LoopTrackScene(o).dump();
+  }
+  apptest::GameRun Race(std::vector<std::string> extra) {
+    std::vector<std::string> args = {"--headless", "--assets-dir",          assets.string(),
+                                     "--data-dir", (dir / "user").string(), "--log-level",
+                                     "warning"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return RunGame(args, dir);
+  }
+};
+
+// Map 5 is an exam on scene 0: seven rivals, three laps.
+TEST_F(LoopRace, EightCarsRaceThreeLapsOnAutopilotIntoOneFairResult) {
+  WriteScene("0");
+  auto run = Race({"--race", "5", "--autopilot", "--seed", "3"});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  auto lines = ResultLines(run.output);
+  ASSERT_EQ(lines.size(), 1u) << run.output;
+  ExpectSoundRace(lines[0], 8, 3, 8.f);
+  EXPECT_EQ(lines[0]["currentmapid"], 5);
+  EXPECT_EQ(lines[0]["isExam"], true);
+}
+
+// Map 0 is a two-lap race on scene 0, here laid out to be driven against the ranking line.
+TEST_F(LoopRace, ABackwardLayoutCountsItsLapsTheOtherWayRound) {
+  racetest::LoopTrackOptions o;
+  o.forward = false;
+  o.startLap = -1;
+  WriteScene("0", o);
+  auto run = Race({"--race", "0", "--autopilot", "--seed", "4"});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  auto lines = ResultLines(run.output);
+  ASSERT_EQ(lines.size(), 1u) << run.output;
+  ExpectSoundRace(lines[0], 6, 2, 8.f);
+}
+
+TEST_F(LoopRace, AMapWhoseSceneIsMissingFailsWithAMessage) {
+  auto run = Race({"--race", "0", "--autopilot"});
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  auto lines = ResultLines(run.output);
+  ASSERT_EQ(lines.size(), 1u) << run.output;
+  EXPECT_NE(lines[0].value("error", "").find("no race scene \"0\""), std::string::npos)
+      << lines[0].dump();
+}
+
+}  // namespace
