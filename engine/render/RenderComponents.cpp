@@ -6,7 +6,9 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelInstance.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RadialBlurEffect2.h"
+#include "engine/render/SkidMarks.h"
 
 namespace engine {
 
@@ -17,6 +19,8 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
   registry.Register<Camera>("Camera");
   registry.Register<Light>("Light");
   registry.Register<RadialBlurEffect2>("RadialBlurEffect2");
+  registry.Register<ParticleSystem>("ParticleSystem");
+  registry.Register<SkidMarks>("SkidMarks");
 }
 
 }  // namespace engine

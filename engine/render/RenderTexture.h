@@ -26,6 +26,7 @@ class RenderTexture {
   // GL names (renderer internals).
   unsigned framebuffer() const { return framebuffer_; }
   unsigned colorTexture() const { return color_; }
+  unsigned depthTexture() const { return depth_; }
 
  private:
   friend class Graphics;

@@ -25,9 +25,11 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/render/Window.h"
 #include "engine/render/detail/Gl.h"
+#include "engine/render/detail/ParticleBatch.h"
 #include "engine/render/detail/ShadowMap.h"
 
 namespace engine {
@@ -202,6 +204,10 @@ struct Renderer::Impl {
   bool haveLastView = false;
   ShadowMap shadow;
   bool shadowActive = false;  // the shadow map holds this view's casters
+  std::vector<ParticleSystem*> particleSystems;
+  std::vector<std::pair<float, ParticleSystem*>> particleDraws;
+  std::unique_ptr<ParticleBatch> particleBatch;
+  std::shared_ptr<Shader> particleShader;
 
   explicit Impl(World& w) : world(w) {}
 
@@ -220,6 +226,8 @@ struct Renderer::Impl {
   void RenderFrame();
   void RenderCamera(Camera& cam, RenderTexture& target);
   void RenderShadows(Camera& cam, const glm::vec3& camPos, const glm::vec3& camFwd);
+  void DrawParticles(Camera& cam, const Frustum& frustum, const glm::mat4& viewProj,
+                     const glm::vec3& camPos, RenderTexture& target);
   void DrawItemNow(const DrawItem& item, const glm::mat4& viewProj, const glm::vec3& camPos);
   void SetViewUniforms(Shader::Gpu::Program& p, const glm::mat4& viewProj, const glm::vec3& camPos);
   void DrawSky(const glm::mat4& viewProj);
@@ -243,6 +251,8 @@ Renderer::Renderer(World& world, std::shared_ptr<Window> window, RendererOptions
   m.cameras.reserve(8);
   m.sortedCameras.reserve(8);
   m.effects.reserve(8);
+  m.particleSystems.reserve(256);
+  m.particleDraws.reserve(256);
   m.shots.reserve(4);
   world.Provide<RenderAssets>(m.assets.get());
   world.Provide<DebugDraw>(&m.debug);
@@ -256,6 +266,8 @@ Renderer::Renderer(World& world, std::shared_ptr<Window> window, RendererOptions
         impl_->debug.Toggle();
     });
     m.skyShader = m.assets->FindShader("Hidden/Sky");
+    m.particleShader = m.assets->FindShader("Hidden/Particles");
+    m.particleBatch = std::make_unique<ParticleBatch>();
     m.lineShader = m.assets->FindShader("Hidden/Lines");
     if (m.skyShader) m.skyMaterial = std::make_shared<Material>(m.skyShader, "sky");
     if (m.lineShader) m.lineMaterial = std::make_shared<Material>(m.lineShader, "debug lines");
@@ -326,6 +338,7 @@ Renderer::~Renderer() {
   for (MeshRenderer* r : m.renderers) r->renderer_ = nullptr, r->batched_ = false;
   for (Camera* c : m.cameras) c->renderer_ = nullptr;
   for (Light* l : m.lights) l->renderer_ = nullptr;
+  for (ParticleSystem* p : m.particleSystems) p->renderer_ = nullptr;
   if (m.world.Service<RenderAssets>() == m.assets.get()) m.world.Provide<RenderAssets>(nullptr);
   if (m.world.Service<DebugDraw>() == &m.debug) m.world.Provide<DebugDraw>(nullptr);
   if (m.window) {
@@ -336,6 +349,7 @@ Renderer::~Renderer() {
       gl::QueueDeleteBuffer(m.lineVbo);
     }
     m.batches.clear();
+    m.particleBatch.reset();
     m.graphics.reset();
     gl::FlushDeletes();
   }
@@ -457,6 +471,9 @@ int Renderer::rendererCount() const {
 int Renderer::cameraCount() const {
   return static_cast<int>(impl_->cameras.size());
 }
+int Renderer::particleSystemCount() const {
+  return static_cast<int>(impl_->particleSystems.size());
+}
 
 void Renderer::Register(MeshRenderer& r) {
   if (r.renderer_ == this) return;
@@ -500,6 +517,17 @@ void Renderer::Unregister(Light& l) {
   if (l.renderer_ != this) return;
   std::erase(impl_->lights, &l);
   l.renderer_ = nullptr;
+}
+
+void Renderer::Register(ParticleSystem& p) {
+  if (p.renderer_ == this) return;
+  p.renderer_ = this;
+  impl_->particleSystems.push_back(&p);
+}
+void Renderer::Unregister(ParticleSystem& p) {
+  if (p.renderer_ != this) return;
+  std::erase(impl_->particleSystems, &p);
+  p.renderer_ = nullptr;
 }
 
 void Renderer::BeginFrame(World& world) {
@@ -865,10 +893,64 @@ void Renderer::Impl::RenderCamera(Camera& cam, RenderTexture& target) {
   glFrontFace(GL_CW);
   for (const DrawItem& item : opaque) DrawItemNow(item, viewProj, camPos);
   for (const DrawItem& item : transparent) DrawItemNow(item, viewProj, camPos);
+  DrawParticles(cam, frustum, viewProj, camPos, target);
   glBindVertexArray(0);
   glUseProgram(0);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
+}
+
+void Renderer::Impl::DrawParticles(Camera& cam, const Frustum& frustum, const glm::mat4& viewProj,
+                                   const glm::vec3& camPos, RenderTexture& target) {
+  if (particleSystems.empty() || !particleBatch || !particleShader ||
+      !particleShader->Compile(dialect) || particleShader->passCount() < 2)
+    return;
+  particleDraws.clear();
+  const std::uint32_t mask = cam.cullingMask();
+  for (ParticleSystem* p : particleSystems) {
+    if (p->aliveCount() == 0 || !((mask >> p->sceneObject().layer()) & 1u)) continue;
+    if (!frustum.Visible(p->bounds())) continue;
+    particleDraws.emplace_back(glm::length(p->bounds().center - camPos), p);
+  }
+  if (particleDraws.empty()) return;
+  std::sort(particleDraws.begin(), particleDraws.end(),
+            [](const auto& a, const auto& b) { return a.first > b.first; });
+  particleBatch->Begin(cam.viewMatrix(), camPos);
+  for (const auto& d : particleDraws) particleBatch->Add(*d.second);
+  particleBatch->Upload();
+
+  // Soft edges against the scenery read a copy of the scene's depth (a target cannot be
+  // sampled while it is drawn into).
+  RenderTexture* depthCopy = nullptr;
+  if (options.quality == RenderQuality::High && target.hasDepth()) {
+    depthCopy =
+        graphics->GetTemporary(target.width(), target.height(), RenderTextureFormat::RGBA8, true);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target.framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, depthCopy->framebuffer());
+    glBlitFramebuffer(0, 0, target.width(), target.height(), 0, 0, target.width(), target.height(),
+                      GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer());
+    glActiveTexture(GL_TEXTURE0 + gl::kDepthUnit);
+    glBindTexture(GL_TEXTURE_2D, depthCopy->depthTexture());
+    glActiveTexture(GL_TEXTURE0);
+  }
+  for (const ParticleBatch::Range& r : particleBatch->ranges()) {
+    const int pass = r.system->blend == ParticleSystem::Blend::Additive ? 1 : 0;
+    auto& prog = particleShader->gpu().programs[static_cast<std::size_t>(pass)];
+    glUseProgram(prog.program);
+    SetViewUniforms(prog, viewProj, camPos);
+    if (prog.depthParams >= 0)
+      glUniform4f(prog.depthParams, cam.nearClipPlane(), cam.farClipPlane(), depthCopy ? 1.f : 0.f,
+                  0.f);
+    if (prog.screenSize >= 0)
+      glUniform2f(prog.screenSize, static_cast<float>(target.width()),
+                  static_cast<float>(target.height()));
+    gl::ApplyPassState(particleShader->pass(pass), true);
+    particleBatch->DrawRange(r);
+    ++drawCalls;
+    triangles += r.count * 2;
+  }
+  if (depthCopy) graphics->ReleaseTemporary(depthCopy);
 }
 
 void Renderer::Impl::DrawDebugLines(RenderTexture& target) {

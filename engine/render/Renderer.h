@@ -20,6 +20,7 @@ class DebugDraw;
 class Graphics;
 class Light;
 class MeshRenderer;
+class ParticleSystem;
 class RenderAssets;
 class Window;
 class World;
@@ -100,6 +101,7 @@ class Renderer : public System {
   // Registered (enabled and active) components, for tests and tools.
   int rendererCount() const;
   int cameraCount() const;
+  int particleSystemCount() const;
 
   // ---- System
   void BeginFrame(World& world) override;
@@ -115,6 +117,8 @@ class Renderer : public System {
   void Unregister(Camera& c);
   void Register(Light& l);
   void Unregister(Light& l);
+  void Register(ParticleSystem& p);
+  void Unregister(ParticleSystem& p);
 
  private:
   struct Impl;

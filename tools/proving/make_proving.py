@@ -58,8 +58,6 @@ def wheel(name, x, z):
 def car():
     body_mat = mat(0.85, 0.12, 0.1)
     glass = mat(0.15, 0.2, 0.3)
-    flame = mat(1.0, 0.5, 0.1, emission=[1.0, 0.45, 0.05])
-    blue = mat(0.3, 0.5, 1.0, emission=[0.3, 0.5, 1.0])
     return node(
         "ProvingCar", (0, 0, 0),
         components=[
@@ -69,6 +67,7 @@ def car():
              "material": {"dynamicFriction": 0.25, "staticFriction": 0.25}},
             {"type": "VPC_CarControllerV3", "engineTorque": 3000, "brakeTorque": 3500,
              "maxspeed": 180, "behaviorType": "Racing"},
+            {"type": "CarEffects", "shadowSize": [2.1, 4.7]},
         ],
         children=[
             node("Body", (0, 0.72, 0), scale=(1.8, 0.56, 4.3), components=cube(body_mat)),
@@ -80,10 +79,9 @@ def car():
             wheel("RearLeftWheelCollider", -WHEEL_X, -WHEEL_Z),
             wheel("RearRightWheelCollider", WHEEL_X, -WHEEL_Z),
             node("carHead", (0, 0.6, 2.15)),
-            node("Flame1", (0, 0.5, -2.25), scale=(0.25, 0.25, 0.4), components=cube(flame),
-                 active=False),
-            node("Flame2", (0, 0.5, -2.35), scale=(0.35, 0.35, 0.6), components=cube(blue),
-                 active=False),
+            # Where the nitro flames leave the car (CarEffects burns them there).
+            node("Flame1", (0, 0.5, -2.2), active=False),
+            node("Flame2", (0, 0.5, -2.2), active=False),
             node("NOSSound", (0, 0.5, -2.0), components=[
                 {"type": "AudioSource", "clip": "audio/clips/smallnos", "volume": 0.8}]),
             node("engineSoundOn", (0, 0.6, 1.5), components=[
