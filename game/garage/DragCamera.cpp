@@ -53,6 +53,9 @@ void DragCamera::CameraWander() {
 void DragCamera::OutCameraWander() {
   if (!wander) return;
   wander = false;
+  // The idle count starts again now, not when the fade ends: otherwise the tour would start
+  // again on the very next frame and swallow the fade (Back would never stop it).
+  time_ = 0.f;
   engine::Ref<DragCamera> self(this);
   auto done = [self] {
     auto* me = self.get();
