@@ -1,7 +1,6 @@
 #include "game/garage/GarageComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "game/garage/CameraLookScene.h"
 #include "game/garage/CameraMove.h"
 #include "game/garage/CameraRotate.h"
 #include "game/garage/CarContainerRotate.h"
@@ -20,7 +19,6 @@ void RegisterGarageComponents(engine::ComponentRegistry& r) {
   r.Register<DragCamera>("DragCamera");
   r.Register<CameraMove>("CameraMove");
   r.Register<CarContainerRotate>("CarContainerRotate");
-  r.Register<CameraLookScene>("CameraLookScene");
   r.Register<Test>("Test");
   r.Register<TestData>("TestData");
   r.Register<TestRotation>("TestRotation");

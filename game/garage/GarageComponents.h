@@ -6,7 +6,8 @@ class ComponentRegistry;
 
 namespace game {
 
-// The garage screen, its cameras and touch controls, and the authoring markers.
+// The garage screen, its cameras and touch controls, and the authoring markers. (The race
+// intro's scenery sweep, CameraLookScene, is a track component.)
 void RegisterGarageComponents(engine::ComponentRegistry& registry);
 
 }  // namespace game
