@@ -8,6 +8,8 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "vehicle/car/VPC_CarControllerV3.h"
 
 namespace vehicle {
@@ -31,6 +33,8 @@ void VPC_Camera::Configure(const nlohmann::json& s, engine::LoadContext& ctx) {
   ctx.Read(s, "distance", distance);
   ctx.Read(s, "height", height);
   ctx.Read(s, "angle", angle);
+  ctx.Read(s, "lookAhead", lookAhead);
+  ctx.Read(s, "lookHeight", lookHeight);
   ctx.Read(s, "minimumFOV", minimumFOV);
   ctx.Read(s, "maximumFOV", maximumFOV);
   ctx.Read(s, "speedf", speedf);
@@ -73,6 +77,19 @@ void VPC_Camera::SetStartCameraPos() {
   yaw_ = YawOf(ct.forward());
   currentHeight_ = ct.position().y + height;
   snapped_ = false;
+  PlaceEye();
+}
+
+void VPC_Camera::PlaceEye() {
+  eye_ = {0.f, 1.15f, 0.1f};
+  VPC_CarControllerV3* car = playerCar.get();
+  engine::SceneObject* window = car ? car->sceneObject().FindDescendant("Window") : nullptr;
+  auto* glass = window ? window->GetComponent<engine::MeshRenderer>() : nullptr;
+  engine::Mesh* mesh = glass ? glass->mesh() : nullptr;
+  if (!mesh || mesh->bounds().empty()) return;
+  // The cabin's glass says how tall the car is: the eye sits high under its roof.
+  const glm::vec3 top = window->transform().localPosition() + mesh->bounds().max();
+  eye_ = {0.f, std::max(1.15f, 0.92f * top.y), 0.45f};
 }
 
 void VPC_Camera::InitCameraType(int t) {
@@ -156,11 +173,17 @@ void VPC_Camera::LateUpdate() {
       glm::vec3 pos = carPos - yawRot * glm::vec3(0.f, 0.f, distance);
       pos.y = currentHeight_;
       rig.SetPosition(pos);
-      rig.LookAt(carPos + glm::vec3(0.f, 0.6f, 0.f));
+      glm::vec3 along = carPos - pos;
+      along.y = 0.f;
+      const float len = glm::length(along);
+      along = len > 1e-4f ? along / len : ct.forward();
+      glm::vec3 target = carPos + along * lookAhead;
+      target.y = carPos.y + lookHeight;
+      rig.LookAt(target);
       break;
     }
     case CameraMode::FPS:
-      rig.SetPositionAndRotation(ct.TransformPoint({0.f, 1.15f, 0.1f}), ct.rotation());
+      rig.SetPositionAndRotation(ct.TransformPoint(eye_), ct.rotation());
       break;
     case CameraMode::WHEEL:
       rig.SetPositionAndRotation(ct.TransformPoint({-1.15f, 0.45f, 1.6f}), ct.rotation());

@@ -30,16 +30,20 @@ class VPC_Camera : public engine::Component {
   engine::Ref<engine::Camera> cam;
   engine::Ref<VPC_CarControllerV3> playerCar;
   CameraMode cameraMode = CameraMode::TPS;
-  float minimumFOV = 50.f;
-  float maximumFOV = 60.f;
+  float minimumFOV = 58.f;
+  float maximumFOV = 66.f;
   int speedf = 150;
   float targetMaxRotationDamping = 8.f;
   float rotationDamping = 8.f;
   float heightDamping = 5.f;
   // Chase view: distance behind, height above the car, and the angle round it (180 behind).
-  float distance = 4.52f;
-  float height = 1.38f;
+  // It looks at the point `lookAhead` metres past the car (along the view) and `lookHeight`
+  // above the road, so the car sits in the lower third with the road ahead above it.
+  float distance = 6.f;
+  float height = 2.f;
   float angle = 180.f;
+  float lookAhead = 5.f;
+  float lookHeight = 0.f;
   std::vector<engine::Ref<engine::Transform>> lookatMe;
 
   // Binds to the car in `playerCar` (or the first car found) and snaps behind it.
@@ -59,6 +63,9 @@ class VPC_Camera : public engine::Component {
   bool autoChanging() const { return IsSequenceRunning("AutoChange"); }
   int autoChangeStep() const { return autoStep_; }
   float currentFieldOfView() const { return fov_; }
+  // The cockpit eye in the car's space: raised with the car's roof, so the bonnet fills at
+  // most the bottom fifth of the view.
+  glm::vec3 cockpitEye() const { return eye_; }
 
   void Configure(const nlohmann::json& settings, engine::LoadContext& ctx) override;
   void Awake() override;
@@ -69,12 +76,14 @@ class VPC_Camera : public engine::Component {
   void ApplyAutoStep(int step);
   engine::Sequence AutoChangeBody();
   void SnapFixedPoint();
+  void PlaceEye();
 
   float yaw_ = 0.f;
   float currentHeight_ = 0.f;
   float fov_ = 50.f;
   int autoStep_ = -1;
   glm::vec3 fixedPoint_{0.f};
+  glm::vec3 eye_{0.f, 1.15f, 0.1f};
   bool snapped_ = false;
 };
 

@@ -170,3 +170,31 @@ TEST_F(CarOnShow, WheelHightPutsTheVisibleWheelOnTheGround) {
 }
 
 }  // namespace
+
+namespace {
+
+// The chase view frames the car as racing games do: at rest, the car's wheels touch the road
+// at about 70 % of the screen's height, its roof below the middle, and the horizon in the
+// upper half, so the road ahead shows above the car.
+TEST_F(CarOnShow, ChaseViewPutsTheCarInTheLowerThirdWithTheRoadAhead) {
+  car->transform().SetPositionAndRotation({0, 0, 0}, Transform::FromEuler({0, 0, 0}));
+  cam->GetPlayerCar();
+  car->CurrentSpeed = 0.f;
+  cam->LateUpdate();
+  Camera& c = *cam->cam;
+  auto screenY = [&](glm::vec3 p) {
+    // The fraction of the height from the top, on a 16:9 screen.
+    glm::vec4 clip = c.projectionMatrix(16.f / 9.f) * c.viewMatrix() * glm::vec4(p, 1.f);
+    return 0.5f - 0.5f * clip.y / clip.w;
+  };
+  const float wheels = screenY({0.f, 0.f, -1.35f});
+  EXPECT_GT(wheels, 0.64f);
+  EXPECT_LT(wheels, 0.78f);
+  EXPECT_GT(screenY({0.f, 1.3f, -1.f}), 0.45f) << "the roof stays below the middle";
+  EXPECT_LT(screenY({0.f, 0.f, 500.f}), 0.42f) << "the horizon leaves the road ahead visible";
+  const glm::vec3 eye = cam->transform().position();
+  EXPECT_NEAR(-eye.z, 6.f, 0.5f);
+  EXPECT_NEAR(eye.y, 2.f, 0.2f);
+}
+
+}  // namespace
