@@ -10,6 +10,7 @@
 #include "app/CliValues.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/debug/SceneDebugLines.h"
 #include "engine/nav/NavComponents.h"
 #include "engine/nav/Navigation.h"
 #include "engine/physics/Physics.h"
@@ -78,6 +79,7 @@ class PhysicsModule : public AppModule {
     engine::World& world = *context.world;
     world.AddSystem(std::make_unique<engine::Physics>(world));
     world.AddSystem(std::make_unique<engine::Navigation>(world));
+    world.AddSystem(std::make_unique<engine::SceneDebugLines>());
     engine::RegisterPhysicsComponents(world.registry());
     engine::RegisterNavComponents(world.registry());
     vehicle::RegisterCarComponents(world.registry());

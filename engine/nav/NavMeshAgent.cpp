@@ -18,7 +18,7 @@ namespace engine {
 
 namespace {
 
-constexpr int kCorners = 4;
+constexpr int kCorners = NavMeshAgent::kPathCorners;
 
 float FlatDistance(const glm::vec3& a, const glm::vec3& b) {
   return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
@@ -165,12 +165,15 @@ void NavMeshAgent::Refresh() {
   unsigned char flags[kCorners];
   dtPolyRef polys[kCorners];
   int nc = m.corridor().findCorners(corners, flags, polys, kCorners, q, &m.filter);
+  cornerCount_ = nc;
   if (nc == 0) {
     remaining_ = 0.f;
     return;
   }
   m.corridor().optimizePathVisibility(&corners[(nc - 1) * 3], 30.f, q, &m.filter);
   steer_ = {corners[0], corners[1], corners[2]};
+  for (int i = 0; i < nc; ++i)
+    corners_[std::size_t(i)] = {corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]};
   remaining_ = FlatDistance(steer_, pos);
   for (int i = 1; i < nc; ++i)
     remaining_ +=

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <span>
 
 #include <glm/glm.hpp>
 
@@ -37,6 +39,11 @@ class NavMeshAgent : public Component {
   float remainingDistance() const { return remaining_; }
   // The next corner the agent steers to.
   const glm::vec3& steeringTarget() const { return steer_; }
+  // The next corners of the path, the steering target first (debug drawing).
+  static constexpr int kPathCorners = 4;
+  std::span<const glm::vec3> pathCorners() const {
+    return {corners_.data(), std::size_t(hasPath_ ? cornerCount_ : 0)};
+  }
 
   // Brings the corridor to the object's position and recomputes desiredVelocity now.
   void Refresh();
@@ -51,6 +58,8 @@ class NavMeshAgent : public Component {
   glm::vec3 destination_{0.f};
   glm::vec3 desired_{0.f};
   glm::vec3 steer_{0.f};
+  std::array<glm::vec3, kPathCorners> corners_{};
+  int cornerCount_ = 0;
   float remaining_ = 0.f;
   bool onMesh_ = false;
   bool hasPath_ = false;

@@ -75,6 +75,12 @@ class Physics : public System {
   // 1 = latest pose.
   void WriteInterpolatedPoses(float alpha);
 
+  // ---- debug lines: the collision shapes within `radius` of `focus`, every wheel's ray
+  // and ground contact, and the last step's contact points; `line` gets each segment.
+  enum class DebugKind { StaticCollider, BodyCollider, Trigger, WheelRay, WheelContact, Contact };
+  using DebugLineFn = std::function<void(const glm::vec3& a, const glm::vec3& b, DebugKind kind)>;
+  void DrawDebug(const DebugLineFn& line, const glm::vec3& focus, float radius) const;
+
   struct Stats {
     int bodies = 0;
     int colliders = 0;

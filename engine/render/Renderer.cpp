@@ -558,6 +558,7 @@ void Renderer::EndFrame(World& world) {
 
 void Renderer::Render(World&) {
   Impl& m = *impl_;
+  m.debug.RunSources();
   const Clock::time_point start = Clock::now();
   if (!m.frameStarted) m.frameStart = start;
   m.frameStarted = false;

@@ -1,8 +1,10 @@
-// Debug lines: vertex colours, over the scene but hidden behind what is in front of them.
+// Debug lines: vertex colours, drawn over everything (a wheel's ray runs inside the wheel,
+// a collider inside its model).
 uniform mat4 u_viewProj;
 
 #pragma pass Lines
 #pragma zwrite off
+#pragma ztest off
 #pragma cull off
 #ifdef VERTEX
 layout(location = 0) in vec3 a_position;
