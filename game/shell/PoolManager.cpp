@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -35,12 +36,38 @@ std::vector<PoolRow> ReadPools(engine::Resources& resources, std::vector<std::st
   auto doc = resources.LoadJson(std::string("data/") + PoolManager::kLoadName);
   SheetReader reader(std::string("data/") + PoolManager::kLoadName + ".json", &errors);
   std::vector<PoolRow> rows = ReadSheet<PoolRow>(doc.get(), reader);
-  for (std::size_t i = 0; i < rows.size(); ++i)
-    for (std::size_t j = 0; j < i; ++j)
-      if (!rows[i].Name.empty() && rows[i].Name == rows[j].Name) {
-        reader.BeginRow(PoolRow::kRowsField, i);
-        reader.Error("Name", fmt::format("the pool name \"{}\" is also row {}", rows[i].Name, j));
-      }
+  // Each duplicated name is reported once, at its first repeat, with how often it repeats;
+  // after a few dozen names the rest are counted, not listed (a pasted block of thousands of
+  // rows gives a readable report, not millions of lines).
+  constexpr std::size_t kMaxReported = 30;
+  struct Seen {
+    std::size_t first;
+    std::size_t repeats = 0;
+    std::size_t firstRepeat = 0;
+  };
+  std::unordered_map<std::string, Seen> seen;
+  std::vector<std::string> order;  // duplicated names, in the order of their first repeat
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (rows[i].Name.empty()) continue;
+    auto [it, added] = seen.try_emplace(rows[i].Name, Seen{i});
+    if (added) continue;
+    if (it->second.repeats++ == 0) {
+      it->second.firstRepeat = i;
+      order.push_back(rows[i].Name);
+    }
+  }
+  for (std::size_t n = 0; n < order.size() && n < kMaxReported; ++n) {
+    const Seen& d = seen[order[n]];
+    reader.BeginRow(PoolRow::kRowsField, d.firstRepeat);
+    reader.Error("Name", d.repeats == 1
+                             ? fmt::format("the pool name \"{}\" is also row {}", order[n], d.first)
+                             : fmt::format("the pool name \"{}\" is also row {} "
+                                           "(and {} more rows)",
+                                           order[n], d.first, d.repeats - 1));
+  }
+  if (order.size() > kMaxReported)
+    reader.FileError(
+        fmt::format("{} more pool names are used more than once", order.size() - kMaxReported));
   return rows;
 }
 

@@ -81,6 +81,29 @@ TEST_F(PoolManagerTest, DefinitionFaultsNameTheRowAndField) {
       << all;
 }
 
+// A pasted block of thousands of rows: each duplicated name is said once, and only a few
+// dozen names are listed.
+TEST_F(PoolManagerTest, ManyDuplicatesAreReportedOnceEachAndCappedAtAFewDozen) {
+  nlohmann::json rows = nlohmann::json::array();
+  for (int i = 0; i < 20000; ++i)
+    rows.push_back(
+        {{"Name", "P" + std::to_string(i % 400)}, {"Template", "FX_Explosion"}, {"MaxCount", 1}});
+  rows.push_back({{"Name", "Single"}, {"Template", "FX_Explosion"}, {"MaxCount", 1}});
+  WriteAsset("data/pool.json", {{"PoolList", rows}});
+  engine::Resources fresh(assetsDir());
+  std::vector<std::string> names;
+  for (auto& e : game::PoolManager::Check(fresh))
+    if (e.find("Name") != std::string::npos || e.find("pool names") != std::string::npos)
+      names.push_back(e);
+  ASSERT_EQ(names.size(), 31u);
+  EXPECT_NE(names[0].find("PoolList row 400: Name: the pool name \"P0\" is also row 0 (and 48 "
+                          "more rows)"),
+            std::string::npos)
+      << names[0];
+  EXPECT_NE(names.back().find("370 more pool names are used more than once"), std::string::npos)
+      << names.back();
+}
+
 TEST(ShippedPools, AreSound) {
   engine::Resources real((std::filesystem::path(NS_SOURCE_DIR) / "assets").string());
   EXPECT_TRUE(game::PoolManager::Check(real).empty());
