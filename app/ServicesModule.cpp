@@ -9,6 +9,7 @@
 #include "app/AppModule.h"
 #include "app/CliValues.h"
 #include "engine/automation/ScriptRunner.h"
+#include "engine/core/JsonField.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
@@ -45,16 +46,37 @@ class ServicesSpawner : public engine::System {
 // The store products of the goods sheet: every store row, with its price label; a row that
 // cannot be bought again is a non-consumable.
 std::vector<platform::StoreProduct> StoreCatalogue(engine::Resources& resources) {
+  using engine::JsonField;
   std::vector<platform::StoreProduct> products;
+  const std::string file = std::string("data/") + game::GoodsInfoConfigSheet::kLoadName + ".json";
   auto doc = resources.LoadJson(std::string("data/") + game::GoodsInfoConfigSheet::kLoadName);
   if (!doc || !doc->is_object()) return products;
   auto rows = doc->find(game::GoodsInfoConfigSheet::kRowsField);
   if (rows == doc->end() || !rows->is_array()) return products;
-  for (const auto& row : *rows) {
-    if (!row.is_object() || row.value("good_type", 0) != 2) continue;
-    std::string id = row.value("itemName", "");
-    if (id.empty()) continue;
-    products.push_back({id, row.value("money", ""), row.value("rebuy", true)});
+  for (std::size_t i = 0; i < rows->size(); ++i) {
+    const nlohmann::json& row = (*rows)[i];
+    int type = 0;
+    std::string id, money;
+    bool rebuy = true;
+    // A row with a wrong-typed field sells nothing (the sheet check names it too).
+    const char* wrong = nullptr;
+    if (!row.is_object())
+      wrong = "the row";
+    else if (JsonField::Read(row, "good_type", type) == JsonField::Result::WrongType)
+      wrong = "good_type";
+    else if (JsonField::Read(row, "itemName", id) == JsonField::Result::WrongType)
+      wrong = "itemName";
+    else if (JsonField::Read(row, "money", money) == JsonField::Result::WrongType)
+      wrong = "money";
+    else if (JsonField::Read(row, "rebuy", rebuy) == JsonField::Result::WrongType)
+      wrong = "rebuy";
+    if (wrong) {
+      engine::Log::Error("{}: {} row {}: {} has the wrong type; the row is not sold", file,
+                         game::GoodsInfoConfigSheet::kRowsField, i, wrong);
+      continue;
+    }
+    if (type != 2 || id.empty()) continue;
+    products.push_back({id, money, rebuy});
   }
   return products;
 }

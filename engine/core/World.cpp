@@ -22,6 +22,16 @@ namespace engine {
 namespace {
 
 constexpr int kMaxTemplateDepth = 32;
+
+// A component reads its own settings; one that reads a wrong-typed field the unsafe way
+// (nlohmann's value() or get<>() throw) is reported at its place, never ends the program.
+void ConfigureSafely(Component& component, const nlohmann::json& settings, LoadContext& ctx) {
+  try {
+    component.Configure(settings, ctx);
+  } catch (const nlohmann::json::exception& e) {
+    ctx.Error(fmt::format("a setting has the wrong type ({})", e.what()));
+  }
+}
 constexpr const char* kPersistentSceneName = "DontDestroyOnLoad";
 
 template <typename F>
@@ -183,7 +193,7 @@ std::unique_ptr<SceneObject> World::BuildNode(const nlohmann::json& node, LoadCo
           continue;
         }
         comp->object_ = obj.get();  // Configure may look at its object
-        comp->Configure(c, ctx);
+        ConfigureSafely(*comp, c, ctx);
         obj->AttachComponent(std::move(comp));
       }
     }
@@ -221,7 +231,7 @@ std::unique_ptr<SceneObject> World::BuildNode(const nlohmann::json& node, LoadCo
         ctx.Error("override names no such object or component");
         continue;
       }
-      comp->Configure(settings, ctx);
+      ConfigureSafely(*comp, settings, ctx);
     }
   }
   return obj;

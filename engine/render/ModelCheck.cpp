@@ -1,5 +1,7 @@
 #include "engine/render/ModelCheck.h"
 
+#include "engine/core/JsonField.h"
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -16,11 +18,20 @@ namespace {
 void CheckNode(const nlohmann::json& node, const std::string& file, const std::string& path,
                RenderAssets& assets, std::vector<std::string>& errors) {
   if (!node.is_object()) return;
-  const std::string name = node.value("name", std::string("GameObject"));
+  std::string name = "GameObject";
+  if (JsonField::Read(node, "name", name) == JsonField::Result::WrongType) {
+    errors.push_back(fmt::format("{}: {}: name must be a string", file, path.empty() ? "/" : path));
+    return;
+  }
   const std::string here = path.empty() ? name : path + "/" + name;
   if (auto comps = node.find("components"); comps != node.end() && comps->is_array()) {
     for (const auto& c : *comps) {
-      if (!c.is_object() || c.value("type", std::string()) != "ModelInstance") continue;
+      std::string type;
+      if (!c.is_object() || JsonField::Read(c, "type", type) == JsonField::Result::WrongType) {
+        errors.push_back(fmt::format("{}: {}: a component's type must be a string", file, here));
+        continue;
+      }
+      if (type != "ModelInstance") continue;
       const auto m = c.find("model");
       if (m == c.end() || !m->is_string()) {
         errors.push_back(fmt::format("{}: {}: ModelInstance: \"model\" is required", file, here));

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/JsonField.h"
 #include "engine/core/Log.h"
 #include "engine/render/GltfLoader.h"
 #include "engine/render/Material.h"
@@ -51,6 +52,9 @@ bool ReadVec(const nlohmann::json& v, glm::vec4& out, std::size_t& count) {
   }
   return true;
 }
+
+// A gradient cube map is made in memory: a few MB at most.
+constexpr int kMaxCubeSize = 1024;
 
 glm::vec3 Vec3(const nlohmann::json& v, glm::vec3 fallback, bool& ok) {
   if (!v.is_array() || v.size() != 3) {
@@ -168,8 +172,11 @@ std::shared_ptr<Texture> RenderAssets::LoadCubeMapLocked(std::string_view name) 
     glm::vec3 top = Vec3(g->value("top", nlohmann::json()), glm::vec3(0.3f, 0.5f, 0.8f), ok);
     glm::vec3 hor = Vec3(g->value("horizon", nlohmann::json()), glm::vec3(0.7f, 0.8f, 0.9f), ok);
     glm::vec3 bot = Vec3(g->value("bottom", nlohmann::json()), glm::vec3(0.3f), ok);
-    int size = doc.value("size", 64);
-    if (!ok)
+    int size = 64;
+    const auto sized = JsonField::Read(doc, "size", size);
+    if (sized == JsonField::Result::WrongType || size < 1 || size > kMaxCubeSize)
+      fail(fmt::format("size must be a whole number of pixels from 1 to {}", kMaxCubeSize));
+    else if (!ok)
       fail("gradient needs \"top\", \"horizon\" and \"bottom\" as [r,g,b]");
     else
       t = Texture::GradientCube(size, top, hor, bot, std::string(name));

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonField.h"
+
 #include "engine/resources/Resources.h"
 
 namespace game {
@@ -51,8 +53,15 @@ CarTemplate CarTemplate::FromDocument(const nlohmann::json& document, engine::Re
     Fail(error, "the template has no PlayShare component");
     return t;
   }
-  for (const auto& c : *components) {
-    if (!c.is_object() || c.value("type", "") != "PlayShare") continue;
+  for (std::size_t i = 0; i < components->size(); ++i) {
+    const nlohmann::json& c = (*components)[i];
+    std::string type;
+    if (!c.is_object() ||
+        engine::JsonField::Read(c, "type", type) == engine::JsonField::Result::WrongType) {
+      Fail(error, fmt::format("components[{}]: type must be a string", i));
+      continue;
+    }
+    if (type != "PlayShare") continue;
     auto body = c.find("bodyMaterial");
     if (body == c.end()) return t;  // no body material: white
     if (body->is_string()) {

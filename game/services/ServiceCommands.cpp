@@ -1,5 +1,7 @@
 #include "game/services/ServiceCommands.h"
 
+#include "engine/core/JsonField.h"
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -107,8 +109,11 @@ ScriptStatus ExpectEvent(ScriptCall& call, const ServiceCommandTargets& t) {
   const std::string_view id = call.arg(0), label = call.arg(1);
   std::vector<std::string> seen;
   for (const auto& line : platform::JsonlAnalytics::ReadLines(t.analyticsFile, t.analyticsStart)) {
-    if (line.value("kind", "") != "event") continue;
-    std::string lineId = line.value("id", ""), lineLabel = line.value("label", "");
+    std::string kind, lineId, lineLabel;
+    engine::JsonField::Read(line, "kind", kind);
+    engine::JsonField::Read(line, "id", lineId);
+    engine::JsonField::Read(line, "label", lineLabel);
+    if (kind != "event") continue;
     if (lineId == id && lineLabel == label) return ScriptStatus::Done;
     seen.push_back(lineId + " / " + lineLabel);
   }

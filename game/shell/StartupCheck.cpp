@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonField.h"
 #include "engine/resources/Resources.h"
 #include "game/data/CarTemplate.h"
 #include "game/data/GameDataCheck.h"
@@ -12,16 +13,33 @@ namespace game {
 
 namespace {
 
-// The GameContext settings of the context object among the scene's roots.
-const nlohmann::json* FindContext(const nlohmann::json& scene) {
+// The GameContext settings of the context object among the scene's roots. A root whose
+// name, or a component whose type, is not a string is reported and passed over.
+const nlohmann::json* FindContext(const nlohmann::json& scene, const std::string& file,
+                                  std::vector<std::string>& errors) {
+  using engine::JsonField;
   auto objects = scene.find("objects");
   if (objects == scene.end() || !objects->is_array()) return nullptr;
-  for (const auto& node : *objects) {
-    if (!node.is_object() || node.value("name", "") != StartupCheck::kContextObject) continue;
+  for (std::size_t i = 0; i < objects->size(); ++i) {
+    const nlohmann::json& node = (*objects)[i];
+    std::string name = "GameObject";
+    if (!node.is_object() || JsonField::Read(node, "name", name) == JsonField::Result::WrongType) {
+      errors.push_back(fmt::format("{}: objects[{}]: name must be a string", file, i));
+      continue;
+    }
+    if (name != StartupCheck::kContextObject) continue;
     auto components = node.find("components");
     if (components == node.end() || !components->is_array()) return nullptr;
-    for (const auto& c : *components)
-      if (c.is_object() && c.value("type", "") == "GameContext") return &c;
+    for (std::size_t j = 0; j < components->size(); ++j) {
+      const nlohmann::json& c = (*components)[j];
+      std::string type;
+      if (!c.is_object() || JsonField::Read(c, "type", type) == JsonField::Result::WrongType) {
+        errors.push_back(
+            fmt::format("{}: {}: components[{}]: type must be a string", file, name, j));
+        continue;
+      }
+      if (type == "GameContext") return &c;
+    }
   }
   return nullptr;
 }
@@ -53,7 +71,7 @@ std::vector<std::string> StartupCheck::Run(engine::Resources& resources) {
   GameDataScope scope;
 
   auto scene = resources.LoadJson(fmt::format("scenes/{}", kFrontEndScene));
-  const nlohmann::json* context = scene ? FindContext(*scene) : nullptr;
+  const nlohmann::json* context = scene ? FindContext(*scene, sceneFile, errors) : nullptr;
   if (!scene) {
     errors.push_back(
         fmt::format("{}: the front-end scene is missing or is not valid JSON", sceneFile));
@@ -83,7 +101,10 @@ std::vector<std::string> StartupCheck::Run(engine::Resources& resources) {
             fmt::format("{}: AICars entry {}: there is no template \"{}\"", place, i, rivals[i]));
         continue;
       }
-      scope.aiCarNames.push_back(doc->value("name", rivals[i]));
+      std::string aiName = rivals[i];
+      if (engine::JsonField::Read(*doc, "name", aiName) == engine::JsonField::Result::WrongType)
+        errors.push_back(fmt::format("templates/{}.json: name must be a string", rivals[i]));
+      scope.aiCarNames.push_back(aiName);
     }
     for (const char* flag : {"isTest", "deleteData"})
       if (auto it = context->find(flag); it != context->end() && !it->is_boolean())

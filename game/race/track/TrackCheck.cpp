@@ -264,7 +264,13 @@ std::vector<std::string> TrackCheck::Run(engine::Resources& resources) {
           fmt::format("scenes/{}.json: the race scene is missing or is not valid JSON", name));
       continue;
     }
-    layouts[name] = CheckScene(name, *doc, errors);
+    try {
+      layouts[name] = CheckScene(name, *doc, errors);
+    } catch (const nlohmann::json::exception& e) {
+      // A field read the unsafe way: reported with the file, never past the check.
+      errors.push_back(
+          fmt::format("scenes/{}.json: a field has the wrong type ({})", name, e.what()));
+    }
   }
   auto sheet = resources.LoadJson("data/MapInfoConfigSheetSerializableSet");
   auto rows = sheet && sheet->is_object() ? sheet->find("MapInfoConfigs") : json::const_iterator{};
