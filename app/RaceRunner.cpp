@@ -132,6 +132,7 @@ void RaceRunner::Track(engine::World& world) {
   // After the settlement the race no longer ranks anyone: the runner goes on timing the
   // rivals still racing, on the same even frames.
   bool runOut = phase_ == Phase::RunOut && world.time().frameCount() % 2 == 0;
+  bool measure = world.time().frameCount() % 8 == 0;  // the off-line check now and then
   for (Racer& r : racers_) {
     game::VPC_AICarController* racer = r.racer.get();
     if (!racer || r.finished) continue;
@@ -146,7 +147,7 @@ void RaceRunner::Track(engine::World& world) {
       r.finishTime = racer->isPlayer ? race_->alltime : racer->alltime;
     }
     auto* line = racer->rankWaypointsContainer.get();
-    if (line && !line->waypoints.empty() && racer->sceneObject().activeInHierarchy()) {
+    if (measure && line && !line->waypoints.empty() && racer->sceneObject().activeInHierarchy()) {
       // Distance to the ranking line round the racer's place on it.
       int n = int(line->waypoints.size());
       float nearest = 1e9f;

@@ -357,7 +357,10 @@ void GameControll::GameRacing() {
 // ---- clock, ranking, laps
 
 void GameControll::CalculateAndUpdateTime() {
-  float dt = world_.time().deltaTime();
+  CalculateAndUpdateTime(world_.time().deltaTime());
+}
+
+void GameControll::CalculateAndUpdateTime(float dt) {
   millisecond += dt;
   if (millisecond >= 1.f) {
     millisecond -= 1.f;
@@ -440,34 +443,38 @@ void GameControll::UpdateRankAndLapView() {
     if (auto* fire = level_.fireStartPos.get()) fire->SetActive(true);
   }
   if (player->nextRankWaypoint != level_.showEndPos) return;
-  GamePlay* play = Play();
-  if (!play) return;
   bool* flag = nullptr;
-  const std::string* banner = nullptr;
+  Banner banner = Banner::Finish;
   if ((laps == 2 || laps == 3) && k == 0) {
     flag = &cratelap2;
-    banner = &play->templatesLAP2;
+    banner = Banner::Lap2;
   } else if (laps == 3 && k == 1) {
     flag = &cratelap3;
-    banner = &play->templatesLAP3;
+    banner = Banner::Lap3;
   } else if (k == laps - 1 && laps >= 1 && laps <= 3) {
     flag = &cratefinsih;
-    banner = &play->templatesFINISH;
   }
   if (!flag || *flag) return;
   *flag = true;
-  PlaceBanner(*banner);
+  PlaceBanner(banner);
 }
 
-void GameControll::PlaceBanner(const std::string& templateName) {
-  if (GamePlay* play = Play()) play->CrateobjInGO(templateName);
+void GameControll::PlaceBanner(Banner banner) {
+  GamePlay* play = Play();
+  if (!play) return;
+  play->CrateobjInGO(banner == Banner::Lap2   ? play->templatesLAP2
+                     : banner == Banner::Lap3 ? play->templatesLAP3
+                                              : play->templatesFINISH);
 }
 
 void GameControll::CheckDir() {
+  CheckDir(world_.time().deltaTime());
+}
+
+void GameControll::CheckDir(float dt) {
   VPC_AICarController* player = playerAICarControll.get();
   auto* car = playerCarControll.get();
   if (!player || !car) return;
-  float dt = world_.time().deltaTime();
   glm::vec3 dir = player->currentDir;
   glm::vec3 fwd = car->transform().forward();
   float angle = 0.f;
@@ -656,9 +663,12 @@ void GameControll::Shake(float dt) {
 }
 
 void GameControll::PlayerUseFull() {
+  PlayerUseFull(world_.time().deltaTime());
+}
+
+void GameControll::PlayerUseFull(float dt) {
   auto* car = playerCarControll.get();
   if (!car) return;
-  float dt = world_.time().deltaTime();
   auto* cam = vehicle::VPC_Camera::Instance.get();
   auto ease = [&](float target) {
     if (cam) cam->maximumFOV += (target - cam->maximumFOV) * std::min(1.f, 5.f * dt);
@@ -720,7 +730,11 @@ void GameControll::EndBoost() {
 }
 
 void GameControll::AiNos() {
-  tempFulltime += world_.time().deltaTime();
+  AiNos(world_.time().deltaTime());
+}
+
+void GameControll::AiNos(float dt) {
+  tempFulltime += dt;
   if (tempFulltime <= 13.f) return;
   tempFulltime = 0.f;
   for (const auto& ref : activeCars) {

@@ -65,10 +65,13 @@ class GameControll : public RaceControl {
   virtual OverArgs Settlement();
   virtual void CalculateStar(int rank);
   void CalculateAndUpdateTime() override;
+  // The same for a step of `dt` seconds (the per-step operations take the step's length).
+  virtual void CalculateAndUpdateTime(float dt);
 
   void CalcuCarsDisAndRank();
   void UpdateRankAndLapView();
   void CheckDir();
+  void CheckDir(float dt);
   void PassCurrentMap();
   void ShowOverPanel(const OverArgs& oa);
 
@@ -78,7 +81,11 @@ class GameControll : public RaceControl {
   void UseFullInGuide() {}
   void AddFull(int ft);
   void PlayerUseFull() override;
+  void PlayerUseFull(float dt);
   void AiNos() override;
+  void AiNos(float dt);
+
+  enum class Banner { Lap2, Lap3, Finish };
 
   // A crash of the player's car in the lap being driven.
   void OnPlayerCrash() { ++collisionNum; }
@@ -143,7 +150,8 @@ class GameControll : public RaceControl {
   engine::SceneObject* SpawnCar(const std::string& templateName, const std::string& carname,
                                 engine::Transform* at, const char* tag);
   void SetUpPlayer(engine::Transform* at);
-  void PlaceBanner(const std::string& templateName);
+  // The banner under the start line (GamePlay's template of that kind).
+  virtual void PlaceBanner(Banner banner);
   void HandToAI();
   void EndBoost();
   void Shake(float dt);

@@ -69,11 +69,6 @@ void GamePlay::Awake() {
       aiways.emplace_back(o->GetComponent<AIWaypointsContainer>());
   if (!rankWayPath_.empty())
     if (auto* o = find(rankWayPath_)) rankWay = o->GetComponent<RankWaypointsContainer>();
-  // Without authored paths: every layout of the scene, in scene order.
-  if (levelPaths_.empty())
-    w.ForEachObject([&](engine::SceneObject& o) {
-      if (auto* l = o.GetComponent<Level>()) levels.emplace_back(l);
-    });
 }
 
 void GamePlay::OnDestroy() {
@@ -82,6 +77,12 @@ void GamePlay::OnDestroy() {
 
 bool GamePlay::StartGame() {
   engine::World& w = world();
+  // Without authored paths: every layout of the scene, in scene order (the scene is whole
+  // only once it is active, so they are looked up here rather than when created).
+  if (levels.empty())
+    w.ForEachObject([&](engine::SceneObject& o) {
+      if (auto* l = o.GetComponent<Level>()) levels.emplace_back(l);
+    });
   Map* map = MapManager::Instance ? MapManager::Instance->currentMap : nullptr;
   if (!map || levels.empty()) {
     engine::Log::Error("race: scene \"{}\" cannot hold a race ({})", w.activeSceneName(),

@@ -22,8 +22,7 @@ GC_WeedOut::GC_WeedOut(engine::World& world, Map& map, Level& level)
   Hud().SetEliminationTime(15);
 }
 
-void GC_WeedOut::CalculateAndUpdateTime() {
-  float dt = world_.time().deltaTime();
+void GC_WeedOut::CalculateAndUpdateTime(float dt) {
   millisecond += dt;
   if (millisecond >= 1.f) {
     ++second;

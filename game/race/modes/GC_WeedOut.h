@@ -9,7 +9,8 @@ namespace game {
 class GC_WeedOut : public GameControll {
  public:
   GC_WeedOut(engine::World& world, Map& map, Level& level);
-  void CalculateAndUpdateTime() override;
+  using GameControll::CalculateAndUpdateTime;
+  void CalculateAndUpdateTime(float dt) override;
   void CalculateStar(int rank) override;
   OverArgs Settlement() override;
   // Takes the last active racer out (or ends the race when that is the player).
