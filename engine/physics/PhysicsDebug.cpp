@@ -14,6 +14,9 @@ using physics_detail::ToGlm;
 
 namespace {
 
+// Bullet's colour argument; the kind of line sets the colour instead.
+const btVector3 kNoColor(0, 0, 0);
+
 // Passes Bullet's wire drawing on as lines of one kind.
 class LineDrawer : public btIDebugDraw {
  public:
@@ -41,9 +44,9 @@ class TriangleEdges : public btTriangleCallback {
   TriangleEdges(LineDrawer& drawer, const btTransform& t) : drawer_(drawer), t_(t) {}
   void processTriangle(btVector3* v, int, int) override {
     const btVector3 a = t_ * v[0], b = t_ * v[1], c = t_ * v[2];
-    drawer_.drawLine(a, b, {});
-    drawer_.drawLine(b, c, {});
-    drawer_.drawLine(c, a, {});
+    drawer_.drawLine(a, b, kNoColor);
+    drawer_.drawLine(b, c, kNoColor);
+    drawer_.drawLine(c, a, kNoColor);
   }
 
  private:
@@ -69,7 +72,7 @@ void DrawShape(btCollisionWorld& world, LineDrawer& drawer, const btTransform& t
     static_cast<const btConcaveShape*>(shape)->processAllTriangles(&edges, lo, hi);
     return;
   }
-  world.debugDrawObject(t, shape, {});
+  world.debugDrawObject(t, shape, btVector3(0, 0, 0));
 }
 
 }  // namespace
