@@ -257,4 +257,5 @@ def main():
         build(name, p)
 
 
-main()
+if __name__ == "__main__":
+    main()
