@@ -9,6 +9,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
 #include "vehicle/car/CarLights.h"
 #include "vehicle/car/CarParts.h"
@@ -121,6 +122,11 @@ TEST(ShippedTemplates, EveryCarHasItsPartsAndLampsThatFollowTheBrake) {
     for (int i = 0; i < 10; ++i) world.Step(1.0 / 60.0);
     EXPECT_GT(lamps->sharedMaterial()->GetFloat("_Glow"), idle * 2.f);
     world.DestroyImmediate(*car);
+    auto thumb = engine::Texture::LoadPng(NS_SOURCE_DIR "/assets/textures/CarThumb_" +
+                                          std::string(name) + ".png");
+    ASSERT_TRUE(thumb) << "the garage list and the results show a thumbnail of each car";
+    EXPECT_EQ(thumb->width(), 384);
+    EXPECT_EQ(thumb->height(), 192);
   }
 }
 
