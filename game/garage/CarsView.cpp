@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Button.h"
@@ -23,6 +24,7 @@
 #include "game/garage/FrontEndText.h"
 #include "game/garage/MetaPanels.h"
 #include "game/race/PlayShare.h"
+#include "game/race/ai/VPC_AICarController.h"
 #include "game/services/SdkGameServ.h"
 #include "game/shell/GameContext.h"
 #include "game/shell/GameManager.h"
@@ -33,6 +35,7 @@
 #include "game/text_audio/TextLuangerManager.h"
 #include "game/ui/MessageWindow.h"
 #include "game/ui/UIAnimation.h"
+#include "vehicle/car/VPC_CarControllerV3.h"
 
 namespace game {
 
@@ -248,6 +251,12 @@ void CarsView::Wire() {
 }
 
 void CarsView::Start() {
+  Resolve();
+}
+
+void CarsView::Resolve() {
+  if (resolved_) return;
+  resolved_ = true;
   if (auto* o = world().Find(carPosPath_))
     carPos_ = engine::Ref<engine::Transform>(&o->transform());
   else
@@ -293,6 +302,7 @@ void CarsView::Slide(engine::Ref<engine::SceneObject> o, glm::vec3 to, float tim
 
 void CarsView::ShowPanel() {
   Bind();
+  Resolve();
   Capture();
   if (auto* c = ccr_.get()) c->Show();
   // The name and class stay in view while browsing: a player picks a car by its name.
@@ -395,6 +405,11 @@ void CarsView::ShowCar(int id, Car* carInfo) {
       o->transform().SetLocalPosition(glm::vec3(0.f));
       o->transform().SetLocalRotation(glm::quat(1.f, 0.f, 0.f, 0.f));
       o->transform().SetLocalScale(glm::vec3(1.f));
+      // On the stand the car is for show: no driver, no engine, and a body that stays put
+      // where the stand holds it, floor or not.
+      if (auto* ai = o->GetComponent<VPC_AICarController>()) ai->SetEnabled(false);
+      if (auto* drive = o->GetComponent<vehicle::VPC_CarControllerV3>()) drive->SetEnabled(false);
+      if (auto* body = o->GetComponent<engine::Rigidbody>()) body->SetKinematic(true);
       currCarObj_ = engine::Ref<engine::SceneObject>(o);
       playShare_ = engine::Ref<PlayShare>(o->GetComponentInChildren<PlayShare>(true));
     }
@@ -606,7 +621,7 @@ void CarsView::OnBtnBuyCar() {
     car.SetLocked(false);
     SetLock(false);
     if (car.carRate != CarLevel::C && !pm->Frist_unlocked_level_c()) {
-      MetaPanels::Of(world()).ShowPopularize();
+      MetaPanels::Of(world()).ShowRate();
       pm->SetFrist_unlocked_level_c(true);
     }
     Toast(FrontEndText(TextTag::MessageOneParameter_car_unlocked, "{0} unlocked!", car.carname));

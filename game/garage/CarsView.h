@@ -100,6 +100,7 @@ class CarsView : public PanelBase<CarsView> {
   void Bind();
   void Wire();
   void Capture();
+  void Resolve();
   void Slide(engine::Ref<engine::SceneObject> o, glm::vec3 to, float time, float wait);
   void SetCoinSprite(engine::Image* img, bool coins);
   void CarLight();
@@ -128,6 +129,7 @@ class CarsView : public PanelBase<CarsView> {
   glm::vec3 imgBottomPos_{0.f}, imgUpPos_{0.f}, imgLevelPos_{0.f}, txtCarNamePos_{0.f},
       imgColorPos_{0.f};
   bool captured_ = false;
+  bool resolved_ = false;
   bool bound_ = false;
 };
 

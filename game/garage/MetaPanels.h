@@ -9,7 +9,8 @@ namespace game {
 
 // The panels the garage, the menu and map select open over themselves that are built
 // elsewhere: the shop (page 0 diamonds, 2 coins, 3 nitro), the daily sign-in, the lucky
-// wheel, the settings, the promoted-game card and the quit and more-games dialogs. Their
+// wheel, the settings, the promoted-game card, the rate-the-game prompt and the quit and
+// more-games dialogs. Their
 // owners provide it (world.Provide<MetaPanels>); until then every call reaches the null
 // below, which logs it.
 class MetaPanels {
@@ -23,6 +24,7 @@ class MetaPanels {
   virtual bool BonusShown() = 0;
   virtual void ShowSeting() = 0;
   virtual void ShowPopularize() = 0;
+  virtual void ShowRate() = 0;
   virtual void ShowQuit() = 0;
   virtual void ShowMore() = 0;
 
@@ -53,6 +55,9 @@ class NullMetaPanels final : public MetaPanels, public engine::NullPort {
   }
   void ShowPopularize() override {
     engine::Log::Info("front end: the promoted-game card is not in the game yet");
+  }
+  void ShowRate() override {
+    engine::Log::Info("front end: the rate-the-game prompt is not in the game yet");
   }
   void ShowQuit() override {
     engine::Log::Info("front end: the quit dialog is not in the game yet");

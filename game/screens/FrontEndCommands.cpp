@@ -1,13 +1,20 @@
 #include "game/screens/FrontEndCommands.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/automation/ScriptCall.h"
 #include "engine/automation/ScriptRunner.h"
+#include "engine/core/World.h"
 #include "game/data/PlayerManager.h"
 #include "game/garage/CarsView.h"
 #include "game/screens/MapView.h"
+#include "game/screens/MenuView.h"
+#include "game/shell/GameMgr.h"
 
 namespace game {
 
@@ -36,6 +43,28 @@ void AddFrontEndCommands(engine::ScriptRunner& runner) {
     }
     if (auto* v = MapView::Instance.get()) v->UpdateTopText();
     return engine::ScriptStatus::Done;
+  });
+  auto before = std::make_shared<engine::Ref<MenuView>>();
+  runner.AddCommand("front end", [before](engine::ScriptCall& call) {
+    static constexpr std::pair<const char*, BackPanel> kPanels[] = {
+        {"Normal", BackPanel::Normal}, {"Cars", BackPanel::Cars}, {"NextCar", BackPanel::NextCar},
+        {"CarUP", BackPanel::CarUP},   {"Gift", BackPanel::Gift}, {"Map", BackPanel::Map}};
+    if (call.first()) {
+      if (!call.ArgCount(1, 1)) return engine::ScriptStatus::Failed;
+      const auto* found = std::find_if(std::begin(kPanels), std::end(kPanels),
+                                       [&](const auto& p) { return call.arg(0) == p.first; });
+      if (found == std::end(kPanels))
+        return call.Fail("front end: Normal, Cars, NextCar, CarUP, Gift or Map, not \"" +
+                         std::string(call.arg(0)) + "\"");
+      GameMgr::bp = found->second;
+      *before = MenuView::Instance;
+      if (!call.world().LoadScene("Garage")) return call.Fail("front end: no scene \"Garage\"");
+      return engine::ScriptStatus::Running;
+    }
+    // The load happens at a frame's end; done once the new scene's menu exists.
+    // (the old menu's handle reads null once that menu is gone).
+    return !*before && MenuView::Instance ? engine::ScriptStatus::Done
+                                          : engine::ScriptStatus::Running;
   });
 }
 

@@ -151,27 +151,19 @@ void MenuView::ShowPanel() {
     case BackPanel::NextCar:
       if (auto* cm = CarManager::Instance) cm->GetNextCar();
       [[fallthrough]];
+    // The next panel opens in the same frame, so no frame shows the bare scene.
     case BackPanel::Cars:
     case BackPanel::CarUP:
     case BackPanel::Gift:
       Hide();
-      StartSequence("Open", OpenLater(1));
+      if (auto* c = CarsView::Instance.get()) c->ShowPanel();
       break;
     case BackPanel::Map:
       Hide();
-      StartSequence("Open", OpenLater(5));
+      if (auto* m = MapView::Instance.get()) m->ShowPanelSelectedMap();
       break;
   }
   GameManager::GameStart();
-}
-
-engine::Sequence MenuView::OpenLater(int panel) {
-  co_await engine::NextFrame();
-  if (panel == 5) {
-    if (auto* m = MapView::Instance.get()) m->ShowPanelSelectedMap();
-  } else if (auto* c = CarsView::Instance.get()) {
-    c->ShowPanel();
-  }
 }
 
 void MenuView::HidePanel() {

@@ -46,7 +46,6 @@ class MenuView : public PanelBase<MenuView> {
 
  private:
   engine::Sequence FirstFrame();
-  engine::Sequence OpenLater(int panel);
   engine::Sequence PlayLater(bool b);
 
   engine::Ref<GameContext> gameccn;
