@@ -268,6 +268,13 @@ struct Prefs::Impl {
     options.busyMs = 200;
     Status status;
     file = SqliteFile::Open(source, options, status, reason);
+    std::error_code ec;
+    if (!file && fs::file_size(source + "-wal", ec) == 0) {
+      // A full disk cannot even make the -shm a WAL reader needs; with nothing in the -wal
+      // the file alone is the whole save.
+      options.immutable = true;
+      file = SqliteFile::Open(source, options, status, reason);
+    }
     if (!file) return false;
     if (!Prepare(reason)) {
       Close();

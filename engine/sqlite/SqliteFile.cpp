@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 
@@ -105,6 +106,32 @@ SqliteFile::Status SqliteFile::Verify(const std::string& path, Check check,
 std::unique_ptr<SqliteFile> SqliteFile::Open(const std::string& path, const Options& options,
                                              Status& status, std::string& reason) {
   status = Status::Ok;
+  if (options.immutable) {
+    // A URI, its path escaped: no character of the path can turn into a parameter.
+    std::string uri = "file:";
+    for (char c : path) {
+      if (c == '?' || c == '#' || c == '%') {
+        char buf[4];
+        std::snprintf(buf, sizeof buf, "%%%02X", static_cast<unsigned char>(c));
+        uri += buf;
+      } else {
+        uri += c;
+      }
+    }
+    uri += "?immutable=1";
+    sqlite3* db = nullptr;
+    Closer closer{db};
+    int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    if (rc != SQLITE_OK) {
+      reason = Message(db, rc);
+      status = Classify(rc);
+      return nullptr;
+    }
+    Configure(db, options.busyMs);
+    std::unique_ptr<SqliteFile> file(new SqliteFile(db, path, true));
+    db = nullptr;
+    return file;
+  }
   if (SafeFile::Exists(path)) {
     status = Verify(path, options.check, options.validate, reason);
     if (status != Status::Ok) return nullptr;

@@ -30,6 +30,9 @@ class SqliteFile {
   using Validator = std::function<std::string(sqlite3*)>;
   struct Options {
     bool readOnly = false;
+    // Read-only, and the file is taken as it is with no -shm or locks (a full disk cannot
+    // even make the -shm). Only sound when its -wal holds nothing.
+    bool immutable = false;
     Check check = Check::Quick;
     // Waits this long for another connection's lock before a statement fails with BUSY.
     int busyMs = 50;

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <mutex>
 #include <optional>
+#include <string>
 
 namespace engine {
 namespace {
@@ -128,6 +129,12 @@ int ShimDevice(sqlite3_file* f) {
   return Real(f)->pMethods->xDeviceCharacteristics(Real(f));
 }
 int ShimShmMap(sqlite3_file* f, int page, int size, int extend, void volatile** out) {
+  // The VFS makes the -shm itself, not through xOpen: its failure to open is injected here.
+  if (const char* path = PathOf(f)) {
+    const std::string shm = std::string(path) + "-shm";
+    if (std::optional<StorageFaults::Error> e = Decide(StorageFaults::Op::Open, shm.c_str()))
+      return *e == StorageFaults::Error::Full ? SQLITE_FULL : SQLITE_IOERR_SHMOPEN;
+  }
   return Real(f)->pMethods->xShmMap(Real(f), page, size, extend, out);
 }
 int ShimShmLock(sqlite3_file* f, int offset, int n, int flags) {

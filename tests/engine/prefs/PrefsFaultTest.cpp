@@ -54,6 +54,7 @@ TEST_F(PrefsFault, TroubleAtStartMovesNothingAndChangesWaitUntilTheyCanBeWritten
     Op op;
     Error error;
     bool readable;  // the save can still be read in that run
+    const char* path = "prefs.db";
   };
   const Case cases[] = {
       {"FullDisk", Op::Write, Error::Full, true},
@@ -61,6 +62,8 @@ TEST_F(PrefsFault, TroubleAtStartMovesNothingAndChangesWaitUntilTheyCanBeWritten
       // Another program's open write transaction (a real lock, not an injected one).
       {"LockedByAnotherProgram", Op::Lock, Error::Busy, true},
       {"NoPermission", Op::Open, Error::Permission, false},
+      // A full disk cannot even make the -shm a WAL reader needs: the file alone is read.
+      {"NoRoomForTheIndexFile", Op::Open, Error::Full, true, "prefs.db-shm"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -73,7 +76,7 @@ TEST_F(PrefsFault, TroubleAtStartMovesNothingAndChangesWaitUntilTheyCanBeWritten
                              nullptr, nullptr, nullptr),
                 SQLITE_OK);
     } else {
-      Arm(c.op, c.error);
+      Arm(c.op, c.error, 1, true, c.path);
     }
     {
       Prefs prefs(dir.path());
