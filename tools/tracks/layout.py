@@ -211,7 +211,7 @@ def racing_lines(plan, lay):
     for i in range(n):
         # Lateral offset: to the inside of the coming bend (right turn: positive = right).
         k = sum(lay.curv[(i + d) % n] for d in range(0, 16, 2)) / 8
-        off = max(-0.3, min(0.3, -k * 40.0)) * half
+        off = max(-0.2, min(0.2, -k * 30.0)) * half
         inside.append(off)
     # Smooth the offsets so the line has no kinks.
     sm = []

@@ -17,7 +17,7 @@ class Plan:
         self.layouts = layouts          # list of dict(route, forward, fire)
         self.ground = ground            # (x, z) -> height
         self.style = style              # "harbour", "downtown", "hills", "guide"
-        self.junction_radius = junction_radius or width * 1.05
+        self.junction_radius = junction_radius or width * 0.8
 
 
 def flat(x, z):

@@ -19,7 +19,7 @@ namespace game {
 // is one message naming the scene file, the layout and the place.
 class TrackCheck {
  public:
-  static constexpr float kMaxRankGap = 45.f;  // metres between ranking waypoints
+  static constexpr float kMaxRankGap = 35.f;  // metres between ranking waypoints
   static constexpr float kMaxAiGap = 60.f;    // metres between AI waypoints
   static constexpr float kMinFacing = 0.5f;   // cosine: a waypoint faces within 60° of its run
 
