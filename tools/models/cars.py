@@ -28,13 +28,13 @@ BASE = dict(
     cabin_base=0.94,
     cabin_top=0.72,
     roof_crown=0.03,
-    trim_h=0.1,
+    trim_h=0.13,
     spokes=5,
     spoke_width=0.3,
     dish=0.03,
     rim_ratio=0.68,
     spoiler="none",
-    head_lamp=(0.08, 0.30, 0.34, 0.55),  # z from the nose (near, far), theta (low, high)
+    head_lamp=(0.06, 0.34, 0.25, 0.6),  # z from the nose (near, far), theta (low, high)
     tail_lamp=(0.03, 0.14, 0.25, 0.62),
     tail_full=False,
     exhaust_x=0.35,
@@ -101,7 +101,8 @@ CARS = [
         z_cowl=0.55, z_deck=-1.2, z_roof_front=0.05, z_roof_rear=-0.55,
         rear_curve=1.0, front_curve=0.7, n_low=8.0, n_up=4.0, nose_round=0.25, tail_round=0.15,
         nose_plan=4.0, tail_plan=5.0, spoiler="swan", spokes=6, spoke_width=0.16, side_bulge=0.06,
-        cabin_top=0.62, head_lamp=(0.02, 0.1, 0.28, 0.55), tail_lamp=(0.01, 0.05, 0.55, 0.8),
+        cabin_top=0.62, head_lamp=(0.02, 0.12, 0.2, 0.55), tail_lamp=(0.01, 0.05, 0.55, 0.8),
+        trim_h=0.26, stripes=(0.09, 0.26),
         tail_full=True, exhaust_x=0.0, exhaust_y=0.3, centre_exhaust=True)),
     # 7 Phantom (S): a mid-engined supercar: the cabin far forward, a long engine deck.
     ("Phantom", car(
@@ -129,3 +130,17 @@ CARS = [
         head_lamp=(0.08, 0.4, 0.2, 0.38), tail_lamp=(0.01, 0.06, 0.3, 0.62), tail_full=True,
         exhaust_x=0.18)),
 ]
+
+# Head lamps sit low on the nose's corners, facing forwards, so they read as lamps from the
+# front and the side: each car's band of the section, lowered onto the front face.
+for _name, _p in CARS:
+    near, far, t0, t1 = _p["head_lamp"]
+    _p["head_lamp"] = (0.02, far, t0 - 0.28, t1 - 0.12)
+
+# Tail lamps: taller clusters, wider still on the cars with a full-width bar.
+for _name, _p in CARS:
+    near, far, t0, t1 = _p["tail_lamp"]
+    if _p["tail_full"]:
+        _p["tail_lamp"] = (0.005, max(far, 0.09), 0.22, 0.5)
+    else:
+        _p["tail_lamp"] = (near, far + 0.04, t0 - 0.12, t1)

@@ -173,7 +173,10 @@ class Body:
 
     def thetas(self, k):
         # Denser near the shoulder and the rocker, where the section turns.
-        return [-math.pi / 2 + math.pi * i / k for i in range(k + 1)]
+        ts = [-math.pi / 2 + math.pi * i / k for i in range(k + 1)]
+        # Finer over the top, so stripes and the crown keep their shape.
+        extra = [math.pi / 2 - math.pi / k * f for f in (0.25, 0.5, 0.75)]
+        return sorted(set(ts + extra))
 
 
 def loft(part, rings, closed_ends=True, color_fn=None, mat_fn=None):
@@ -246,14 +249,7 @@ def body_part(p):
     trim_h = p["ground"] + p.get("trim_h", 0.1)
 
     def color(pt):
-        x, y, z = pt
-        if y < trim_h:
-            return trim
-        # Grille: the lower middle of the nose.
-        g = p.get("grille", None)
-        if g and z > body.zf - 0.12 and abs(x) < g[0] and g[1] < y < g[2]:
-            return trim
-        return (1, 1, 1, 1)
+        return body_colour(p, body, pt)
 
     part = Part("Body")
     idx = loft(part, rings, color_fn=color)
@@ -263,6 +259,25 @@ def body_part(p):
         part.add_face([a[-1], a[0], b[0], b[-1]])
     orient_outwards_by_section(part, body)
     return part, body
+
+
+def body_colour(p, body, pt):
+    """Vertex colour of the paint: dark trim at the sills and the lower bumpers, a dark grille
+    in the nose, and racing stripes over the top for cars that have them."""
+    x, y, z = pt
+    trim = p.get("trim_color", (0.05, 0.05, 0.06, 1))
+    if y < p["ground"] + p.get("trim_h", 0.1):
+        return trim
+    g = p.get("grille", (0.42, p["ground"] + 0.12, p["nose_h"] - 0.14))
+    if z > body.zf - 0.16 and abs(x) < g[0] * p["width"] / 2 and g[1] < y < g[2]:
+        return trim
+    # The rear bumper's lower half: a dark diffuser under the lamps.
+    if z < body.zr + 0.22 and y < p["ground"] + p.get("diffuser_h", 0.26):
+        return trim
+    s = p.get("stripes")
+    if s and s[0] < abs(x) < s[1] and y > body.top(z) - 0.12:
+        return trim
+    return (1, 1, 1, 1)
 
 
 def orient_outwards_by_section(part, body):
@@ -339,7 +354,7 @@ def cabin_parts(p, body):
         nrm = norm(nrm)
         m = [sum(q[k] for q in pts) / len(pts) for k in range(3)]
         target = roof_part if (nrm[1] > p.get("roof_cut", 0.9) and zrr - 0.05 < m[2] < zrf + 0.05) else glass
-        target.add_face([target.add_vert(q) for q in pts])
+        target.add_face([target.add_vert(q, body_colour(p, body, q) if target is roof_part else (1, 1, 1, 1)) for q in pts])
     return glass, roof_part
 
 
