@@ -101,8 +101,12 @@ class RenderModule : public AppModule {
                    "bloom or most particles, half the render scale)")
         ->check(CliValues::OneOf({"low", "high"}))
         ->type_name("LEVEL");
-    cli.add_flag("--fullscreen,!--windowed", fullscreen_,
-                 "Start fullscreen or in a window (remembered; F11 toggles)");
+    // Two flags of one choice; only a flag given changes the remembered one.
+    cli.add_flag_callback(
+        "--fullscreen", [this] { fullscreen_ = true; },
+        "Start fullscreen (remembered; F11 toggles)");
+    cli.add_flag_callback(
+        "--windowed", [this] { fullscreen_ = false; }, "Start in a window (remembered)");
     cli.add_flag("--no-vsync", noVsync_, "Do not wait for the display's refresh");
     cli.add_option("--max-fps", maxFps_,
                    "Windowed runs draw at most N frames a second (remembered; default: the "

@@ -113,7 +113,7 @@ TEST_F(ProgramTest, HelpIsPlainWordsWithTheCarRangeAndExitCodes) {
   Result help = RunGame({"--help"}, dir);
   EXPECT_EQ(help.exitCode, 0);
   for (const char* part :
-       {"--headless", "--fullscreen, --windowed", "--car N", "of the car sheet, 0 to 9",
+       {"--headless", "--fullscreen ", "--windowed ", "--car N", "of the car sheet, 0 to 9",
         "Exit codes:", "2    bad usage", "0    success (--check-data: the data is sound)"})
     EXPECT_NE(help.output.find(part), std::string::npos) << part << " in:\n" << help.output;
   // No parser notation.

@@ -2,6 +2,7 @@
 // command and headless runs.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
 #include <stb_image.h>
 
 #include "GameProcess.h"
@@ -73,6 +74,41 @@ TEST_F(RenderProgram, ScreenshotAloneCapturesTheFirstWholeFrameAndExits) {
     if (pixels[3 * i] + pixels[3 * i + 1] + pixels[3 * i + 2] > 30) ++lit;
   stbi_image_free(pixels);
   EXPECT_GT(lit, std::size_t(w * h) / 2) << "the screenshot is mostly black";
+}
+
+// --fullscreen and --windowed are remembered like F11: the next start without a flag keeps
+// the last choice; --max-fps is remembered too.
+TEST_F(RenderProgram, FullscreenAndFrameCapFlagsAreRemembered) {
+  auto saved = [&](const char* key) {
+    sqlite3* db = nullptr;
+    std::string value = "(none)";
+    if (sqlite3_open_v2((dir / "data/prefs.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+        SQLITE_OK) {
+      sqlite3_stmt* st = nullptr;
+      if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?", -1, &st, nullptr) ==
+          SQLITE_OK) {
+        sqlite3_bind_text(st, 1, key, -1, SQLITE_STATIC);
+        if (sqlite3_step(st) == SQLITE_ROW)
+          value = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        sqlite3_finalize(st);
+      }
+    }
+    sqlite3_close(db);
+    return value;
+  };
+  GameRun r = Game(With({"--scene", "RenderCheck", "--fullscreen", "--max-fps", "0", "--frames",
+                         "2", "--no-vsync"}),
+                   dir);
+  if (NoContext(r)) GTEST_SKIP() << "no GL context on this machine";
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_EQ(saved("render.fullscreen"), "1");
+  EXPECT_EQ(saved("render.maxFps"), "0");
+  r = Game(With({"--scene", "RenderCheck", "--frames", "2", "--no-vsync"}), dir);
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_EQ(saved("render.fullscreen"), "1") << "a start without the flag keeps it";
+  r = Game(With({"--scene", "RenderCheck", "--windowed", "--frames", "2", "--no-vsync"}), dir);
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_EQ(saved("render.fullscreen"), "0");
 }
 
 TEST_F(RenderProgram, ScriptScreenshotCommandWritesRelativePathsOnly) {
