@@ -2,7 +2,8 @@
 
 // Counts heap allocations while `gCounting` is on, for the "allocations per steady frame"
 // figures. It replaces the global operator new and delete, so include it from exactly one
-// .cpp of a benchmark program (g++ may want -Wno-mismatched-new-delete for it).
+// .cpp of a benchmark program. The operators stay out of line: inlined, g++ would see free()
+// meet a pointer from operator new and warn of a mismatch (an error under -Werror).
 
 #include <atomic>
 #include <cstdint>
@@ -14,15 +15,15 @@ std::atomic<bool> gCounting{false};
 std::atomic<std::int64_t> gAllocations{0};
 }  // namespace
 
-void* operator new(std::size_t n) {
+__attribute__((noinline)) void* operator new(std::size_t n) {
   if (gCounting.load(std::memory_order_relaxed))
     gAllocations.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(n ? n : 1)) return p;
   throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept {
+__attribute__((noinline)) void operator delete(void* p) noexcept {
   std::free(p);
 }
-void operator delete(void* p, std::size_t) noexcept {
+__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept {
   std::free(p);
 }

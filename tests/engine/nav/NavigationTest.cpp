@@ -19,8 +19,10 @@ using namespace engine;
 
 namespace {
 
-// Recast and Detour are built with asserts on: count them instead of aborting.
+// Recast and Detour are built with asserts on: count them instead of aborting. Their headers
+// declare the hooks only without NDEBUG, so a release build of the tests goes without.
 int gAsserts = 0;
+#ifndef NDEBUG
 void CountDetourAssert(const char* expr, const char* file, int line) {
   ++gAsserts;
   ADD_FAILURE() << "Detour assert " << expr << " at " << file << ":" << line;
@@ -29,6 +31,7 @@ void CountRecastAssert(const char* expr, const char* file, int line) {
   ++gAsserts;
   ADD_FAILURE() << "Recast assert " << expr << " at " << file << ":" << line;
 }
+#endif
 
 // Road pieces as boxes laid flat: each {x0, z0, x1, z1}.
 struct Road {
@@ -62,11 +65,15 @@ class NavigationTest : public ::testing::Test {
   Navigation* nav = nullptr;
   void SetUp() override {
     gAsserts = 0;
+#ifndef NDEBUG
     dtAssertFailSetCustom(&CountDetourAssert);
     rcAssertFailSetCustom(&CountRecastAssert);
+#endif
     nav = &world.AddSystem(std::make_unique<Navigation>(world));
   }
-  void TearDown() override { EXPECT_EQ(gAsserts, 0) << "Recast/Detour asserts fired"; }
+  void TearDown() override {
+    EXPECT_EQ(gAsserts, 0) << "Recast/Detour asserts fired";
+  }
   void Use(const Road& road, NavMeshBuildSettings s = {}) {
     std::string error;
     auto mesh = NavMesh::Build(road.v, road.i, s, &error);
