@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include <unistd.h>
+#include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <chrono>

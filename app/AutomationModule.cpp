@@ -1,3 +1,4 @@
+#include <CLI/CLI.hpp>
 #include "app/AppModule.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/core/Log.h"

@@ -3,6 +3,7 @@
 #include "app/AppModule.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioCommands.h"
+#include "engine/audio/AudioComponents.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/automation/ScriptRunner.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiCommands.h"
+#include "engine/ui/UiComponents.h"
 #include "engine/ui/UiSystem.h"
 
 namespace {
@@ -34,15 +36,8 @@ class UiModule : public AppModule {
   bool Install(AppContext& context) override {
     engine::World& world = *context.world;
     auto& reg = world.registry();
-    reg.RegisterTransform<engine::RectTransform>("RectTransform");
-    reg.Register<engine::Canvas>("Canvas");
-    reg.Register<engine::CanvasScaler>("CanvasScaler");
-    reg.Register<engine::Image>("Image");
-    reg.Register<engine::Text>("Text");
-    reg.Register<engine::Button>("Button");
-    reg.Register<engine::Slider>("Slider");
-    reg.Register<engine::PointerListener>("PointerListener");
-    reg.Register<engine::AudioSource>("AudioSource");
+    engine::RegisterUiComponents(reg);
+    engine::RegisterAudioComponents(reg);
 
     engine::Renderer* renderer = world.GetSystem<engine::Renderer>();
     auto input = std::make_unique<engine::Input>();
