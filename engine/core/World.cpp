@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "engine/core/Component.h"
 #include "engine/core/LayerTable.h"
@@ -19,6 +20,16 @@
 #include "engine/core/Transform.h"
 
 namespace engine {
+
+struct World::PendingScene {
+  std::string name;
+  std::shared_ptr<AsyncOperation> op;
+  std::unique_ptr<nlohmann::json> document;
+  std::vector<std::unique_ptr<SceneContent>> content;
+  std::thread worker;
+  std::string error;
+};
+
 namespace {
 
 constexpr int kMaxTemplateDepth = 32;

@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -160,14 +159,8 @@ class World {
     double due;
     bool isComponent;
   };
-  struct PendingScene {
-    std::string name;
-    std::shared_ptr<AsyncOperation> op;
-    std::unique_ptr<nlohmann::json> document;
-    std::vector<std::unique_ptr<SceneContent>> content;
-    std::thread worker;
-    std::string error;
-  };
+  // A scene being prepared on its worker thread (defined in World.cpp).
+  struct PendingScene;
 
   template <typename F>
   static void VisitTree(SceneObject& o, F& f);
