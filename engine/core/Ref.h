@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <type_traits>
 
 #include "engine/core/Object.h"
@@ -21,8 +22,17 @@ class Ref {
     Object* o = Object::Resolve(id_);
     return o ? static_cast<T*>(o) : nullptr;
   }
-  T* operator->() const { return get(); }
-  T& operator*() const { return *get(); }
+  // Only on a live target: test with get() or bool first where it may be gone.
+  T* operator->() const {
+    T* target = get();
+    assert(target && "Ref: the object is gone (or was never set)");
+    return target;
+  }
+  T& operator*() const {
+    T* target = get();
+    assert(target && "Ref: the object is gone (or was never set)");
+    return *target;
+  }
   explicit operator bool() const { return get() != nullptr; }
   bool alive() const { return get() != nullptr; }
   void reset() { id_ = {}; }
