@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioComponents.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -82,7 +83,7 @@ struct Ground {
     world.AddSystem(std::make_unique<engine::Navigation>(world));
     engine::RegisterPhysicsComponents(world.registry());
     engine::RegisterNavComponents(world.registry());
-    world.registry().Register<engine::AudioSource>("AudioSource");
+    engine::RegisterAudioComponents(world.registry());
     engine::RegisterRenderComponents(world.registry());
     vehicle::RegisterCarComponents(world.registry());
     vehicle::RegisterCameraComponents(world.registry());

@@ -20,6 +20,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextShaper.h"
+#include "engine/ui/UiComponents.h"
 #include "engine/ui/UiSystem.h"
 
 namespace {
@@ -68,13 +69,7 @@ void BM_UiCheckFrame(benchmark::State& state) {
   engine::World world(engine::WorldOptions{env && *env ? env : NS_SOURCE_DIR "/assets", 1, true});
   auto& reg = world.registry();
   engine::RegisterRenderComponents(reg);
-  reg.RegisterTransform<engine::RectTransform>("RectTransform");
-  reg.Register<engine::Canvas>("Canvas");
-  reg.Register<engine::CanvasScaler>("CanvasScaler");
-  reg.Register<engine::Image>("Image");
-  reg.Register<engine::Text>("Text");
-  reg.Register<engine::Button>("Button");
-  reg.Register<engine::Slider>("Slider");
+  engine::RegisterUiComponents(reg);
   auto& ui = world.AddSystem(std::make_unique<engine::UiSystem>(world, nullptr));
   auto& events = world.AddSystem(std::make_unique<engine::EventSystem>(ui, nullptr));
   if (!world.LoadScene("UiCheck")) {

@@ -6,6 +6,7 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiComponents.h"
 
 namespace {
 
@@ -19,13 +20,7 @@ TEST(UiCheckScene, LoadsAndEveryLanguageHasItsGlyphs) {
   UiWorld w;
   auto& reg = w.world.registry();
   engine::RegisterRenderComponents(reg);
-  reg.RegisterTransform<engine::RectTransform>("RectTransform");
-  reg.Register<engine::Canvas>("Canvas");
-  reg.Register<engine::CanvasScaler>("CanvasScaler");
-  reg.Register<engine::Image>("Image");
-  reg.Register<engine::Text>("Text");
-  reg.Register<engine::Button>("Button");
-  reg.Register<engine::Slider>("Slider");
+  engine::RegisterUiComponents(reg);
   ASSERT_TRUE(w.world.LoadScene("UiCheck"));
   w.world.Step(1.0 / 60.0);
   for (const auto& e : w.world.loadErrors())

@@ -22,6 +22,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiComponents.h"
 #include "engine/ui/UiSystem.h"
 #include "game/data/PlayerManager.h"
 #include "game/services/AdsIds.h"
@@ -108,12 +109,7 @@ class ServicesFixture : public ::testing::Test {
     world->Provide<game::GameOptions>(&options);
 
     auto& reg = world->registry();
-    reg.RegisterTransform<engine::RectTransform>("RectTransform");
-    reg.Register<engine::Canvas>("Canvas");
-    reg.Register<engine::CanvasScaler>("CanvasScaler");
-    reg.Register<engine::Image>("Image");
-    reg.Register<engine::Text>("Text");
-    reg.Register<engine::Button>("Button");
+    engine::RegisterUiComponents(reg);
     reg.Register<game::GameContext>("GameContext");
     game::RegisterServiceComponents(reg);
     ui = &world->AddSystem(std::make_unique<engine::UiSystem>(*world, nullptr));

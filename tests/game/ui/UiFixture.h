@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/AudioComponents.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiComponents.h"
 #include "engine/ui/UiSystem.h"
 #include "game/text_audio/SoundManager.h"
 #include "game/ui/TimeWJ.h"
@@ -35,12 +37,8 @@ class UiWorld : public ::testing::Test {
 
   UiWorld() : world(engine::WorldOptions{ShippedAssets()}) {
     auto& reg = world.registry();
-    reg.RegisterTransform<engine::RectTransform>("RectTransform");
-    reg.Register<engine::Canvas>("Canvas");
-    reg.Register<engine::Image>("Image");
-    reg.Register<engine::Text>("Text");
-    reg.Register<engine::Button>("Button");
-    reg.Register<engine::AudioSource>("AudioSource");
+    engine::RegisterUiComponents(reg);
+    engine::RegisterAudioComponents(reg);
     game::RegisterUiComponents(reg);
     ui = &world.AddSystem(std::make_unique<engine::UiSystem>(world, nullptr));
     audio = &world.AddSystem(std::make_unique<engine::AudioSystem>(world, true));

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/audio/AudioComponents.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -43,7 +44,7 @@ class CarOnShow : public ::testing::Test {
     RegisterPhysicsComponents(world.registry());
     RegisterRenderComponents(world.registry());
     RegisterCarComponents(world.registry());
-    world.registry().Register<AudioSource>("AudioSource");
+    engine::RegisterAudioComponents(world.registry());
     SceneObject& ground = world.CreateObject("Ground");
     ground.transform().SetPosition({0, -0.5f, 0});
     ground.AddComponent<BoxCollider>().SetSize({200, 1, 200});

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/AudioComponents.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -71,7 +72,7 @@ class ProvingGround : public ::testing::Test {
     world.AddSystem(std::make_unique<Navigation>(world));
     RegisterPhysicsComponents(world.registry());
     RegisterNavComponents(world.registry());
-    world.registry().Register<AudioSource>("AudioSource");
+    engine::RegisterAudioComponents(world.registry());
     RegisterRenderComponents(world.registry());
     vehicle::RegisterCarComponents(world.registry());
     vehicle::RegisterCameraComponents(world.registry());
