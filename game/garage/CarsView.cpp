@@ -397,6 +397,9 @@ void CarsView::DestroyCar() {
 }
 
 void CarsView::ShowCar(int id, Car* carInfo) {
+  Bind();
+  Resolve();
+  Capture();
   DestroyCar();
   auto* ctx = GameContext::gameContext.get();
   auto* stand = carPos_.get();

@@ -147,6 +147,10 @@ void MenuView::ShowPanel() {
   switch (GameMgr::bp) {
     case BackPanel::Normal:
       Show();
+      // The current car stands behind the menu; the garage takes it over when it opens.
+      if (auto* c = CarsView::Instance.get();
+          c && CarManager::Instance && CarManager::Instance->currentCar)
+        c->ShowCar(CarManager::Instance->currentCar->iid, CarManager::Instance->currentCar);
       break;
     case BackPanel::NextCar:
       if (auto* cm = CarManager::Instance) cm->GetNextCar();

@@ -145,14 +145,12 @@ def menu():
     languages['children'][0]['children'][0]['components'].append(
         {'type': 'UIWjTextTag', 'textTag': 'Setting'})
     root = node('UIRoot', rect('stretch', size=(0, 0)), [], [
-        node('Shade', rect('bottom', (0, 0), (1280, 260), (0.5, 0)),
-             [image(None, [0.02, 0.03, 0.08, 0.55])]),
         node('Title', rect('top', (0, -70), (620, 110)), [image('ui/panel_dark')], [
             node('Accent', rect('stretch-bottom', (0, 0), (0, 8), (0.5, 0)),
                  [image('ui/panel_header_orange')]),
             text('NITRO STREETS', 58, tr=rect('stretch', (0, 8), (0, -16))),
         ]),
-        button('btnPlay', (0, 110), (380, 104), 'ui/btn_green', anchor='bottom',
+        button('btnPlay', (0, 84), (380, 104), 'ui/btn_green', anchor='bottom',
                children=[icon('icons/play', (56, 56), (-120, 0)),
                          text('PLAY', 44, tag='PLAY', name='txtTapToPlay',
                               tr=rect('stretch', (30, 0), (-60, 0)))]),
@@ -233,7 +231,7 @@ def garage():
         *wallet(),
         round_button('btnSet', (-58, -42), 'ui/btn_round_blue', 'icons/gear', 'top-right', 68),
         # name and class
-        node('CarName', rect('top', (0, -128), (600, 70)), [], [
+        node('CarName', rect('top', (0, -128), (600, 70)), [image('ui/panel_dark', [1, 1, 1, 0.92])], [
             text('Car', 44, name='txtCarName', tr=rect('center', (40, 0), (460, 60))),
             node('imgLevel', rect('center', (-230, 0), (64, 64)),
                  [image('icons/badge_C', sliced=False, preserveAspect=True)]),
@@ -252,7 +250,7 @@ def garage():
         round_button('btnPreCar', (240, 20), 'ui/btn_round_blue', 'icons/arrow_left', 'left', 92),
         round_button('btnNextCar', (-240, 20), 'ui/btn_round_blue', 'icons/arrow_right', 'right', 92),
         # lock overlay
-        node('objLock', rect('bottom', (0, 290), (420, 150)), [image('ui/panel_dark')], [
+        node('objLock', rect('bottom', (0, 196), (420, 150)), [image('ui/panel_dark')], [
             icon('icons/lock', (56, 56), (-150, 30)),
             node('Price', rect('center', (30, 30), (260, 56)), [], [
                 node('ConisOrDia', rect('center', (-70, 0), (44, 44)), [], [
@@ -320,7 +318,8 @@ def map_row():
     doc = node('MapRow', rect('top', (0, 0), (700, 70), (0.5, 1)),
                [image('ui/frame_card', raycast=True), {'type': 'Button', 'interactable': True},
                 {'type': 'MapSelelct'}], [
-                   node('mapSprite', rect('left', (56, 0), (96, 58)), [image('ui/frame_slot')]),
+                   node('MapFrame', rect('left', (56, 0), (96, 58)), [image('ui/frame_slot')], [
+                       node('mapSprite', rect('center', (0, 0), (52, 52)), [image('MiniMap_0', sliced=False, preserveAspect=True, color=[1, 0.8, 0.45, 1])])]),
                    text('1-1', 24, 'MiddleLeft', name='levelName', tr=rect('left', (250, 0), (260, 50))),
                    text('Classic', 17, 'MiddleLeft', PALE, False, name='sceneName',
                         tr=rect('left', (460, 0), (150, 40))),
@@ -357,8 +356,9 @@ def map_view():
     ])
     list_panel['children'][0]['children'][0]['name'] = 'txtEpisodeName'
     exam = panel('imgExam', (-150, -60), (760, 470), header='Episode', children=[
-        node('imgExamMap', rect('left', (150, 40), (250, 200)), [image('ui/frame_slot')], [
-            icon('icons/trophy', (96, 96))]),
+        node('ExamFrame', rect('left', (150, 40), (250, 200)), [image('ui/frame_slot')], [
+            node('imgExamMap', rect('center', (0, 0), (180, 180)), [image('MiniMap_0', sliced=False, preserveAspect=True)]),
+            icon('icons/trophy', (56, 56), (-34, 34), anchor='bottom-right')]),
         text('Exam', 28, 'MiddleLeft', ORANGE, name='txtLevelName', tr=rect('center', (140, 150), (420, 44))),
         text('', 17, 'UpperLeft', PALE, False, name='txtExemDes', wrap=True, tr=rect('center', (140, 60), (420, 120))),
         text('', 17, 'UpperLeft', WHITE, False, name='txtDes', wrap=True, tr=rect('center', (140, -40), (420, 70))),
@@ -408,8 +408,11 @@ def map_view():
         node('Load', rect('stretch', size=(0, 0)), [image(None, [0.02, 0.03, 0.07, 0.96], raycast=True)], [
             text('Loading...', 40, tag='Loading', tr=rect('center', (0, 0), (600, 80)))], active=False),
     ])
+    # Map and exam pictures by picture index: the race scenes' track outlines.
+    pictures = ['MiniMap_0', 'MiniMap_1', 'MiniMap_2']
     doc = canvas('MapView', 2, [root], [{'type': 'MapView', 'selectMap': 'MapRow', 'rowHeight': 76,
-                                         'carContatiner': 'CarContainer'}])
+                                         'carContatiner': 'CarContainer', 'mapSprites': pictures,
+                                         'examMapSprites': pictures}])
     root['active'] = False
     write('MapView', doc)
 
