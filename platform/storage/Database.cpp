@@ -31,7 +31,8 @@ bool ExecRaw(sqlite3* db, std::string_view sql, std::string& error) {
 std::unique_ptr<SqliteFile> TryOpen(const std::string& path, std::string_view schema,
                                     SqliteFile::Status& status, std::string& error) {
   SqliteFile::Options options;
-  options.busyMs = 200;
+  // A frame never waits long on another program's lock: the write fails and says so.
+  options.busyMs = 50;
   std::unique_ptr<SqliteFile> file = SqliteFile::Open(path, options, status, error);
   if (!file) return nullptr;
   if (!ExecRaw(file->handle(), schema, error)) {

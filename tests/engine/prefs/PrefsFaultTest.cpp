@@ -8,7 +8,9 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/prefs/PrefsRetry.h"
 #include "engine/sqlite/StorageFaults.h"
 #include "tests/support/TempDir.h"
 
@@ -105,6 +107,23 @@ TEST_F(PrefsFault, TroubleAtStartMovesNothingAndChangesWaitUntilTheyCanBeWritten
     EXPECT_EQ(reopened.GetInt("b", -1), c.readable ? 2 : -1);
     EXPECT_FALSE(reopened.HasKey("coins"));
   }
+}
+
+// A write that failed in a frame waits; a later frame writes it, the failing one never
+// waits on the disk again.
+TEST_F(PrefsFault, WaitingChangesAreWrittenOnALaterFrame) {
+  Saved(dir);
+  Prefs prefs(dir.path());
+  engine::World world;
+  world.AddSystem(std::make_unique<engine::PrefsRetry>(prefs));
+  Arm(Op::Write, Error::Full);
+  prefs.SetInt("b", 2);
+  EXPECT_FALSE(prefs.saved());
+  for (int i = 0; i < engine::PrefsRetry::kEveryFrames; ++i) world.Step(1.0 / 60.0);
+  EXPECT_FALSE(prefs.saved()) << "the disk is still full";
+  StorageFaults::Clear();
+  for (int i = 0; i < engine::PrefsRetry::kEveryFrames; ++i) world.Step(1.0 / 60.0);
+  EXPECT_TRUE(prefs.saved());
 }
 
 // A damaged save on a full disk: the backups stay where they are, the game reads the newest
