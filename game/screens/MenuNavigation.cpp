@@ -32,6 +32,11 @@ void MenuNavigation::Configure(const nlohmann::json& s, engine::LoadContext& ctx
     for (const auto& v : *it)
       if (v.is_string()) backButtons_.push_back(v.get<std::string>());
   }
+  if (auto it = s.find("firstButtons"); it != s.end()) {
+    if (!it->is_array()) return ctx.Error("firstButtons must be a list of names");
+    for (const auto& v : *it)
+      if (v.is_string()) firstButtons_.push_back(v.get<std::string>());
+  }
   if (auto it = s.find("closers"); it != s.end()) {
     if (!it->is_array()) return ctx.Error("closers must be a list of [object, button] pairs");
     for (const auto& v : *it) {
@@ -45,13 +50,13 @@ void MenuNavigation::Configure(const nlohmann::json& s, engine::LoadContext& ctx
   ctx.Read(s, "highlightSprite", highlightSprite_);
 }
 
-std::vector<engine::Button*> MenuNavigation::Reachable() {
+std::vector<engine::Button*> MenuNavigation::Reachable(bool disabledToo) {
   std::vector<engine::Button*> out;
   auto* events = world().GetSystem<engine::EventSystem>();
   world().ForEachObject([&](engine::SceneObject& o) {
     if (!o.activeInHierarchy()) return;
     auto* b = o.GetComponent<engine::Button>();
-    if (!b || !b->IsInteractable()) return;
+    if (!b || !b->isActiveAndEnabled() || (!disabledToo && !b->interactable())) return;
     auto* r = Rect(o);
     if (!r) return;
     if (events) {
@@ -107,17 +112,7 @@ void MenuNavigation::Move(glm::vec2 dir) {
   engine::Button* cur = focused_.get();
   bool curOk = false;
   for (auto* b : all) curOk |= b == cur;
-  auto* ui = world().GetSystem<engine::UiSystem>();
-  const glm::vec2 screen = ui ? ui->screenSize() : glm::vec2(1280.f, 720.f);
-  if (!curOk) {
-    engine::Button* best = nullptr;
-    float bestD = std::numeric_limits<float>::max();
-    for (auto* b : all) {
-      const float d = glm::length(Rect(b->sceneObject())->screenCenter() - screen * 0.5f);
-      if (d < bestD) bestD = d, best = b;
-    }
-    return Focus(best);
-  }
+  if (!curOk) return Focus(First(Reachable(true)));
   const glm::vec2 from = Rect(cur->sceneObject())->screenCenter();
   engine::Button* best = nullptr;
   float bestScore = std::numeric_limits<float>::max();
@@ -131,6 +126,22 @@ void MenuNavigation::Move(glm::vec2 dir) {
     if (score < bestScore) bestScore = score, best = b;
   }
   if (best) Focus(best);
+}
+
+engine::Button* MenuNavigation::First(const std::vector<engine::Button*>& all) {
+  for (const auto& name : firstButtons_)
+    if (auto* b = FindReachable(name, all)) return b;
+  auto* ui = world().GetSystem<engine::UiSystem>();
+  const glm::vec2 screen = ui ? ui->screenSize() : glm::vec2(1280.f, 720.f);
+  {
+    engine::Button* best = nullptr;
+    float bestD = std::numeric_limits<float>::max();
+    for (auto* b : all) {
+      const float d = glm::length(Rect(b->sceneObject())->screenCenter() - screen * 0.5f);
+      if (d < bestD) bestD = d, best = b;
+    }
+    return best;
+  }
 }
 
 void MenuNavigation::Press() {
@@ -185,6 +196,11 @@ void MenuNavigation::Update() {
     stickRepeat_ = 0.f;
   }
   if (dir != glm::vec2(0.f)) Move(dir);
+  // The panel under the highlight went (a press opened another): follow to the new one.
+  if (auto* cur = focused_.get(); cur && !cur->sceneObject().activeInHierarchy()) {
+    auto all = Reachable(true);
+    Focus(all.empty() ? nullptr : First(all));
+  }
   if (input->GetKeyDown("return") || input->GetKeyDown("space") ||
       input->GetPadButtonDown(engine::PadButton::A))
     Press();

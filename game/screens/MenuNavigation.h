@@ -32,17 +32,20 @@ class MenuNavigation : public engine::Component {
   void Move(glm::vec2 dir);
   void Press();
   void Back();
-  // The buttons a press would reach now.
-  std::vector<engine::Button*> Reachable();
+  // The buttons a press would reach now (with `disabledToo`, also those that are only
+  // waiting to become interactable).
+  std::vector<engine::Button*> Reachable(bool disabledToo = false);
 
   void Configure(const nlohmann::json& settings, engine::LoadContext& ctx) override;
   void Update() override;
 
  private:
   void Focus(engine::Button* b);
+  engine::Button* First(const std::vector<engine::Button*>& all);
   engine::Button* FindReachable(std::string_view name, const std::vector<engine::Button*>& all);
 
   std::vector<std::string> backButtons_ = {"btnCanel", "btnClose", "btnBack", "btnExit"};
+  std::vector<std::string> firstButtons_;
   std::vector<std::pair<std::string, std::string>> closers_;
   std::string highlightSprite_ = "ui/frame_selected";
   engine::Ref<engine::Button> focused_;
