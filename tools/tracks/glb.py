@@ -106,8 +106,9 @@ def face_normal(a, b, c):
 
 class Material:
     def __init__(self, name, color=(1, 1, 1, 1), texture=None, emissive=None, strength=1.0,
-                 roughness=0.8, metallic=0.0):
+                 roughness=0.8, metallic=0.0, blend=False):
         self.name, self.color, self.texture = name, color, texture
+        self.blend = blend
         self.emissive, self.strength = emissive, strength
         self.roughness, self.metallic = roughness, metallic
 
@@ -197,6 +198,8 @@ def write(path, nodes, materials):
                 textures.append({"source": len(images) - 1, "sampler": 0})
                 tex_index[m.texture] = len(textures) - 1
             g["pbrMetallicRoughness"]["baseColorTexture"] = {"index": tex_index[m.texture]}
+        if m.blend:
+            g["alphaMode"] = "BLEND"
         if m.emissive:
             g["emissiveFactor"] = list(m.emissive)
             if m.strength != 1.0:

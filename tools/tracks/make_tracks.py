@@ -22,7 +22,7 @@ import textures  # noqa: E402
 from minimap import draw_minimap  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
-CHUNK = 250.0
+CHUNK = 600.0
 
 STYLE = {
     "harbour": dict(wall=(0.86, 0.86, 0.84), band=(0.10, 0.35, 0.75), ground=(0.55, 0.55, 0.52),
@@ -42,6 +42,8 @@ STYLE = {
                              "fog": True, "fogColor": [0.06, 0.07, 0.14], "fogStart": 180.0,
                              "fogEnd": 1100.0},
                      sun=dict(rot=[35, 60, 0], color=[0.45, 0.5, 0.75], intensity=0.55),
+                     extra={"sunSize": 0.0, "sunHalo": 0.0, "bloom": True, "bloomThreshold": 0.7,
+                            "bloomIntensity": 0.9, "shadowStrength": 0.4},
                      cube={"top": [0.02, 0.03, 0.08], "horizon": [0.25, 0.18, 0.35], "bottom": [0.05, 0.05, 0.06]}),
     "hills": dict(wall=(0.62, 0.56, 0.48), band=(0.55, 0.5, 0.42), ground=(0.42, 0.5, 0.3),
                   pavement=(0.66, 0.62, 0.55), night=False, storeys=(2, 3), centre=(0.95, 0.95, 0.95),
@@ -51,6 +53,8 @@ STYLE = {
                           "fog": True, "fogColor": [0.95, 0.66, 0.5], "fogStart": 250.0,
                           "fogEnd": 1500.0},
                   sun=dict(rot=[14, -60, 0], color=[1.0, 0.62, 0.38], intensity=1.1),
+                  extra={"sunSize": 2.5, "sunHalo": 0.6, "bloom": True, "bloomThreshold": 0.8,
+                         "bloomIntensity": 0.6},
                   cube={"top": [0.35, 0.4, 0.7], "horizon": [1.0, 0.62, 0.42], "bottom": [0.25, 0.22, 0.2]}),
     "guide": dict(wall=(0.86, 0.86, 0.84), band=(0.95, 0.45, 0.05), ground=(0.42, 0.56, 0.32),
                   pavement=(0.78, 0.77, 0.74), night=False, storeys=(2, 5), centre=(0.95, 0.95, 0.95),
@@ -521,6 +525,36 @@ def level_node(plan, lay, li, streets, junctions, rnd):
         else:
             k += 1
     children.append(node("Pickups", children=picks))
+    # Cones at the exit of slow bends, on the outside edge; barrels against the outside wall at
+    # the entry of every other slow bend.
+    props_ = []
+    for zi, z in enumerate(lay.zones):
+        ex = lay.line[z["exit"]]
+        side = 1 if lay.curv[z["entry"]] < 0 else -1  # a left bend (k > 0) has its outside right
+        side = -side
+        for k in range(3):
+            s_ = lay.line[(z["exit"] + 3 + k * 2) % n]
+            q = s_.at(side * (plan.width / 2 - 0.8))
+            props_.append(node(f"Cone{len(props_)}", p3(q, s_.y), children=[{"template": "TrackCone", "name": "Model"}]))
+        if zi % 2 == 0:
+            en = lay.line[(z["entry"] - 4) % n]
+            q = en.at(side * (plan.width / 2 - 1.2))
+            props_.append(node(f"Barrels{len(props_)}", p3(q, en.y), yaw=geom.heading_deg(en.d),
+                               children=[{"template": "TrackBarrels", "name": "Model"}]))
+    children.append(node("Obstacles", children=props_))
+    if plan.style == "guide":
+        # The tutorial's lessons: brake before the first slow bend, drift through the second.
+        lessons = []
+        for kind, zi in (("TriggerBrake", 0), ("TriggerDift", 1)):
+            if zi >= len(lay.zones):
+                continue
+            z = lay.zones[zi]
+            s_ = lay.line[(z["entry"] - (12 if kind == "TriggerBrake" else -2)) % n]
+            lessons.append(node(kind[7:], p3(s_.p, s_.y + 1.5), yaw=geom.heading_deg(s_.d),
+                                components=[{"type": "BoxCollider", "isTrigger": True,
+                                             "size": [plan.width + 1.2, 3.0, 6.0]},
+                                            {"type": kind}]))
+        children.append(node("Lessons", children=lessons))
     # Closed street mouths at the junctions this layout passes.
     blocks = []
     route = set(lay.route)
@@ -729,7 +763,11 @@ def bake(plan, tmp):
     draw_minimap(os.path.join(ROOT, "sprites", picture + ".png"), map_size, centre, scale,
                  streets, junctions, layouts, plan)
     write_json(os.path.join(ROOT, "textures", cube + ".cube.json"), {"gradient": sty["cube"], "size": 32})
-    scene = {"render": sty["render"], "objects": objects}
+    render = dict(sty["render"])
+    render.update({"skyTop": sty["cube"]["top"], "skyHorizon": sty["cube"]["horizon"],
+                   "skyBottom": sty["cube"]["bottom"]})
+    render.update(sty.get("extra", {}))
+    scene = {"render": render, "objects": objects}
     write_json(os.path.join(ROOT, "scenes", plan.scene + ".json"), scene)
     print(f"{plan.name:9s} scene {plan.scene}: {len(streets)} streets, {nb} buildings, "
           f"{dist.triangles()} triangles in {len(dist.chunks)} chunks, model {size // 1024} KB, "

@@ -17,7 +17,8 @@ def _write_template(root, name, doc):
 
 
 def _model(root, name, builders, extra_mats=None):
-    mats = [glb.Material("Paint", roughness=0.5), glb.Material("Glow", emissive=(1, 1, 1), strength=2.0)]
+    mats = [glb.Material("Paint", roughness=0.5), glb.Material("Glow", emissive=(1, 1, 1), strength=2.0),
+            glb.Material("LightPool", emissive=(1, 1, 1), strength=1.0, blend=True)]
     nodes = [(name, [(i, b) for i, b in enumerate(builders) if b is not None], None)]
     glb.write(os.path.join(root, "models", name + ".glb"), nodes, mats)
 
@@ -37,7 +38,7 @@ def cylinder(mb, base, radius, height, color, seg=8, top_radius=None):
 
 
 def lamp(night):
-    paint, glow = glb.MeshBuilder(), glb.MeshBuilder()
+    paint, glow, pool = glb.MeshBuilder(), glb.MeshBuilder(), glb.MeshBuilder()
     pole = (0.3, 0.32, 0.35)
     cylinder(paint, (0, 0, 0), 0.14, 7.6, pole, seg=6)
     paint.box((0, 7.55, 1.1), (0.16, 0.16, 2.2), 0, pole)
@@ -48,10 +49,14 @@ def lamp(night):
         for k in range(12):
             a0, a1 = 2 * math.pi * k / 12, 2 * math.pi * (k + 1) / 12
             c = (0, 0.06, 4.0)
-            glow.tri(c, (c[0] + 4.5 * math.cos(a1), 0.06, c[2] + 4.5 * math.sin(a1)),
-                     (c[0] + 4.5 * math.cos(a0), 0.06, c[2] + 4.5 * math.sin(a0)),
-                     (0.16, 0.12, 0.07), normal=(0, 1, 0))
-    return [paint, glow]
+            # Bright at the centre, fading to nothing at the rim.
+            rim0 = (c[0] + 5.0 * math.cos(a0), 0.06, c[2] + 5.0 * math.sin(a0))
+            rim1 = (c[0] + 5.0 * math.cos(a1), 0.06, c[2] + 5.0 * math.sin(a1))
+            i0 = pool.vertex(c, (0, 1, 0), (0, 0), (1.0, 0.8, 0.5, 0.34))
+            i1 = pool.vertex(rim0, (0, 1, 0), (0, 0), (1.0, 0.75, 0.45, 0.0))
+            i2 = pool.vertex(rim1, (0, 1, 0), (0, 0), (1.0, 0.75, 0.45, 0.0))
+            pool.idx += [i0, i2, i1]
+    return [paint, glow, pool if night else None]
 
 
 def tree():
@@ -132,6 +137,21 @@ def nos(big):
     return [paint, glow]
 
 
+def cone():
+    paint = glb.MeshBuilder()
+    cylinder(paint, (0, 0.05, 0), 0.28, 0.75, (1.0, 0.42, 0.05), seg=10, top_radius=0.04)
+    cylinder(paint, (0, 0.3, 0), 0.2, 0.14, (0.95, 0.95, 0.95), seg=10, top_radius=0.17)
+    paint.box((0, 0.025, 0), (0.62, 0.05, 0.62), 0, (0.15, 0.15, 0.15))
+    return [paint, None]
+
+
+def barrel():
+    paint = glb.MeshBuilder()
+    cylinder(paint, (0, 0, 0), 0.3, 0.9, (0.75, 0.12, 0.08), seg=10)
+    cylinder(paint, (0, 0.88, 0), 0.3, 0.02, (0.9, 0.8, 0.1), seg=10, top_radius=0.0)
+    return [paint, None]
+
+
 CONTAINER_COLOURS = [(0.75, 0.15, 0.1), (0.1, 0.35, 0.7), (0.9, 0.55, 0.1), (0.15, 0.55, 0.3),
                      (0.85, 0.85, 0.82), (0.55, 0.1, 0.45)]
 
@@ -147,30 +167,55 @@ def container(colour):
 
 
 def write_all(root, tmp):
+    """One model holds every shared prop as a node, so all copies of all props share its two
+    materials and draw as a few static batches."""
     os.makedirs(os.path.join(root, "templates"), exist_ok=True)
     models = {
-        "Track_Lamp": lamp(False), "Track_LampNight": lamp(True), "Track_Tree": tree(),
-        "Track_Gantry": gantry(), "Track_RoadBlock": road_block(), "Track_Arrow": arrow(),
-        "Track_Nos1": nos(False), "Track_Nos2": nos(True),
+        "Lamp": lamp(False), "LampNight": lamp(True), "Tree": tree(),
+        "Gantry": gantry(), "RoadBlock": road_block(), "Arrow": arrow(),
+        "Nos1": nos(False), "Nos2": nos(True), "Cone": cone(), "Barrel": barrel(),
     }
     for i, c in enumerate(CONTAINER_COLOURS):
-        models[f"Track_Container{i}"] = container(c)
-    for name, builders in models.items():
-        _model(root, name, builders)
+        models[f"Container{i}"] = container(c)
+    mats = [glb.Material("Paint", roughness=0.5), glb.Material("Glow", emissive=(1, 1, 1), strength=2.0),
+            glb.Material("LightPool", emissive=(1, 1, 1), strength=1.0, blend=True)]
+    nodes = [(name, [(i, b) for i, b in enumerate(builders) if b is not None], None)
+             for name, builders in models.items()]
+    glb.write(os.path.join(root, "models", "Track_Props.glb"), nodes, mats)
 
-    def simple(tname, model, static=True):
+    def simple(tname, prop, static=True):
         _write_template(root, tname, {"name": tname, "static": static,
-                                      "components": [{"type": "ModelInstance", "model": model}]})
+                                      "components": [{"type": "ModelInstance", "model": "Track_Props",
+                                                      "node": prop}]})
 
-    simple("TrackLamp", "Track_Lamp")
-    simple("TrackLampNight", "Track_LampNight")
-    simple("TrackTree", "Track_Tree")
-    simple("TrackGantry", "Track_Gantry")
-    simple("TrackRoadBlock", "Track_RoadBlock")
+    for prop in ("Lamp", "LampNight", "Tree", "Gantry", "RoadBlock"):
+        simple("Track" + prop, prop)
     for i in range(len(CONTAINER_COLOURS)):
-        simple(f"TrackContainer{i}", f"Track_Container{i}")
-    simple("TrackNos1", "Track_Nos1", static=False)
-    simple("TrackNos2", "Track_Nos2", static=False)
+        simple(f"TrackContainer{i}", f"Container{i}")
+    # A breakable cone: kinematic until a car knocks it over.
+    _write_template(root, "TrackCone", {
+        "name": "Cone",
+        "components": [{"type": "ModelInstance", "model": "Track_Props", "node": "Cone"},
+                       {"type": "Rigidbody", "mass": 8, "isKinematic": True},
+                       {"type": "BoxCollider", "isTrigger": True, "center": [0, 0.4, 0],
+                        "size": [0.7, 0.8, 0.7]},
+                       {"type": "TriggerZhangAi", "debrisForce": 900, "debrisForceRadius": 4}]})
+    # A stack of three barrels that blows apart: the pieces are the barrels.
+    pieces = [{"name": f"Piece{k}", "transform": {"position": [x, y, z]},
+               "components": [{"type": "ModelInstance", "model": "Track_Props", "node": "Barrel"},
+                              {"type": "BoxCollider", "center": [0, 0.45, 0], "size": [0.6, 0.9, 0.6]}]}
+              for k, (x, y, z) in enumerate(((-0.35, 0, 0), (0.35, 0, 0), (0, 0.9, 0)))]
+    _write_template(root, "TrackBarrels", {
+        "name": "Barrels",
+        "components": [{"type": "BoxCollider", "isTrigger": True, "center": [0, 0.9, 0],
+                        "size": [1.8, 1.8, 1.4]},
+                       {"type": "exploder", "debrisForce": 600, "debrisForceRadius": 4,
+                        "particleName": "Explosion", "particleEmitterOffset": [0, 1, 0],
+                        "physicsMat": {"dynamicFriction": 0.6, "staticFriction": 0.6,
+                                       "bounciness": 0.2}}],
+        "children": pieces})
+    simple("TrackNos1", "Nos1", static=False)
+    simple("TrackNos2", "Nos2", static=False)
     # Way markers of the ranking line, one pair per road width; the "Back" ones point the
     # other way for layouts driven against the waypoint order.
     from plans import DISTRICTS, GUIDE
@@ -178,11 +223,12 @@ def write_all(root, tmp):
         off = plan.width / 2 + 0.35
         for back in (False, True):
             yaw = 180 if back else 0
-            kids = [{"name": side, "transform": {"position": [x, 0, 0], "rotation": [0, yaw, 0]},
-                     "components": [{"type": "ModelInstance", "model": "Track_Arrow"}]}
+            kids = [{"name": side, "static": True,
+                     "transform": {"position": [x, 0, 0], "rotation": [0, yaw, 0]},
+                     "components": [{"type": "ModelInstance", "model": "Track_Props", "node": "Arrow"}]}
                     for side, x in (("Left", -off), ("Right", off))]
             _write_template(root, "TrackArrows" + plan.scene + ("Back" if back else ""),
-                            {"name": "Arrows", "children": kids})
+                            {"name": "Arrows", "static": True, "children": kids})
 
 
 def harbour_yard(dist, rnd, streets, junctions, clear):

@@ -43,8 +43,71 @@ def views(scene, doc):
     d = (st[0] - s0[0], st[2] - s0[2])
     n = math.hypot(*d) or 1
     d = (d[0] / n, d[1] / n)
+    out.append(("card", (cx - span * 0.15, span * 0.32, cz - span * 0.72), (cx, 0, cz + span * 0.05), 55))
     out.append(("gridhigh", (s0[0] - d[0] * 40, 25, s0[2] - d[1] * 40), (st[0], 0, st[2]), 60))
     return out
+
+
+def read_png(path):
+    """RGBA rows of an 8-bit RGB or RGBA PNG (what the game's screenshots are)."""
+    import struct
+    import zlib
+    data = open(path, "rb").read()
+    pos, idat, w = 8, b"", 0
+    while pos < len(data):
+        n, tag = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + n]
+        if tag == b"IHDR":
+            w, h, depth, ctype = struct.unpack(">IIBB", body[:10])
+        elif tag == b"IDAT":
+            idat += body
+        pos += 12 + n
+    bpp = 4 if ctype == 6 else 3
+    raw = zlib.decompress(idat)
+    stride = w * bpp
+    rows, prev = [], bytearray(stride)
+    for y in range(h):
+        f = raw[y * (stride + 1)]
+        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            a = line[i - bpp] if i >= bpp else 0
+            b = prev[i]
+            c = prev[i - bpp] if i >= bpp else 0
+            if f == 1:
+                line[i] = (line[i] + a) & 255
+            elif f == 2:
+                line[i] = (line[i] + b) & 255
+            elif f == 3:
+                line[i] = (line[i] + (a + b) // 2) & 255
+            elif f == 4:
+                p_ = a + b - c
+                pa, pb, pc = abs(p_ - a), abs(p_ - b), abs(p_ - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append(line)
+        prev = line
+    return w, h, bpp, rows
+
+
+def shrink(src, dst, factor):
+    """A box-filtered copy `factor` times smaller, for the map pictures."""
+    sys.path.insert(0, os.path.join(HERE, "..", "sprites"))
+    from raster import write_png
+    w, h, bpp, rows = read_png(src)
+    ow, oh = w // factor, h // factor
+    out = bytearray(ow * oh * 4)
+    for y in range(oh):
+        for x in range(ow):
+            acc = [0, 0, 0]
+            for dy in range(factor):
+                row = rows[y * factor + dy]
+                for dx in range(factor):
+                    i = (x * factor + dx) * bpp
+                    acc[0] += row[i]
+                    acc[1] += row[i + 1]
+                    acc[2] += row[i + 2]
+            k = factor * factor
+            out[(y * ow + x) * 4:(y * ow + x) * 4 + 4] = bytes((acc[0] // k, acc[1] // k, acc[2] // k, 255))
+    write_png(dst, ow, oh, bytes(out))
 
 
 def angles(eye, look):
@@ -67,7 +130,7 @@ def main():
             for name, eye, look, fov in views(scene, doc):
                 d = json.loads(json.dumps(doc))
                 d["objects"] = [o for o in d["objects"] if o["name"] != "TrackDrive"]
-                if name == "above":
+                if name in ("above", "card"):
                     d["render"] = dict(d.get("render", {}), fog=False)
                 d["objects"].append({"name": "ShotCamera", "tag": "MainCamera",
                                      "transform": {"position": list(eye), "rotation": angles(eye, look)},
@@ -81,6 +144,9 @@ def main():
                                 "--scene", "Shot", "--frames", "5", "--screenshot", png,
                                 "--log-level", "error"], env=env, check=False)
                 print(png)
+                if name == "card":
+                    # The picture of the loading card and the map select.
+                    shrink(png, os.path.join(ROOT, "sprites", f"MapPicture_{scene}.png"), 4)
 
 
 if __name__ == "__main__":
