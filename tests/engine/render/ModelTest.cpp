@@ -231,16 +231,36 @@ TEST_F(ModelFixture, MissingOrBrokenFilesGiveAStandInAndNameTheFile) {
   }
 }
 
-TEST_F(ModelFixture, AccessorsPastTheirBufferAreRefused) {
-  auto m = SampleModel();
-  m.accessors[0].count = 1000;  // positions reach far past the buffer
-  tinygltf::TinyGLTF writer;
-  ASSERT_TRUE(writer.WriteGltfSceneToFile(&m, (dir / "models/Overrun.glb").string(), true, true,
-                                          false, true));
-  std::string error;
-  auto model = assets->LoadModel("Overrun", &error);
-  EXPECT_TRUE(model->standIn());
-  EXPECT_NE(error.find("models/Overrun.glb"), std::string::npos) << error;
+TEST_F(ModelFixture, MalformedContentsAreRefusedWithoutACrash) {
+  struct Case {
+    const char* name;
+    void (*spoil)(tinygltf::Model&);
+  } cases[] = {
+      {"Overrun", [](tinygltf::Model& m) { m.accessors[0].count = 1000; }},
+      {"Cycle", [](tinygltf::Model& m) { m.nodes[0].children.push_back(0); }},
+      {"NoMesh", [](tinygltf::Model& m) { m.nodes[1].mesh = 7; }},
+      {"BadIndex",
+       [](tinygltf::Model& m) {
+         // The index buffer names a vertex that does not exist.
+         auto& view = m.bufferViews[static_cast<std::size_t>(m.accessors[4].bufferView)];
+         std::uint16_t big = 999;
+         std::memcpy(m.buffers[0].data.data() + view.byteOffset, &big, 2);
+       }},
+      {"NoPositions",
+       [](tinygltf::Model& m) { m.meshes[0].primitives[0].attributes.erase("POSITION"); }},
+  };
+  for (const auto& c : cases) {
+    auto m = SampleModel();
+    c.spoil(m);
+    tinygltf::TinyGLTF writer;
+    ASSERT_TRUE(writer.WriteGltfSceneToFile(
+        &m, (dir / "models" / (std::string(c.name) + ".glb")).string(), true, true, false, true));
+    std::string error;
+    auto model = assets->LoadModel(c.name, &error);
+    ASSERT_TRUE(model) << c.name;
+    EXPECT_TRUE(model->standIn()) << c.name;
+    EXPECT_NE(error.find("models/" + std::string(c.name) + ".glb"), std::string::npos) << error;
+  }
 }
 
 struct InstanceFixture : ModelFixture {
