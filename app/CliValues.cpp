@@ -29,8 +29,10 @@ CLI::Validator CliValues::Whole(std::int64_t min, std::int64_t max) {
         const char* end = text.data() + text.size();
         auto [ptr, ec] = std::from_chars(text.data(), end, v);
         if (text.empty() || ptr != end)
-          return fmt::format("'{}' is not a whole number; it {}", Short(text),
-                             WholeRange(min, max));
+          return max == std::numeric_limits<std::int64_t>::max()
+                     ? fmt::format("'{}' is not a whole number of {} or more", Short(text), min)
+                     : fmt::format("'{}' is not a whole number from {} to {}", Short(text), min,
+                                   max);
         if (ec == std::errc::result_out_of_range && text[0] != '-')
           return fmt::format("{} is too large (at most {})", Short(text), max);
         if (ec == std::errc::result_out_of_range || v < min || v > max)
