@@ -219,10 +219,11 @@ struct Prefs::Impl {
   }
 
   // Opens the save for writing (creating it and its table if new). False with `status`.
-  bool OpenSave(int busyMs, Status& status, std::string& reason) {
+  bool OpenSave(int busyMs, Status& status, std::string& reason,
+                SqliteFile::Check check = SqliteFile::Check::Full) {
     Close();
     SqliteFile::Options options;
-    options.check = SqliteFile::Check::Full;
+    options.check = check;
     options.busyMs = busyMs;
     options.validate = SchemaCheck(AnyBackup());
     file = SqliteFile::Open(path, options, status, reason);
@@ -584,15 +585,19 @@ struct Prefs::Impl {
     if (needsRecovery) {
       if (!Restore()) return;
     } else if (!Writable()) {
+      // The save passed the full check at start; the quick one keeps a retry cheap.
       Status status;
       std::string reason;
-      if (!OpenSave(kRunBusyMs, status, reason)) {
+      if (!OpenSave(kRunBusyMs, status, reason, SqliteFile::Check::Quick)) {
         // Keep reading what was read before.
         if (!SafeFile::Exists(path) || !OpenReadOnly(path, reason)) Close();
         return;
       }
     }
+    // A retry runs inside a frame: it tries the lock and never waits for it.
+    file->SetBusyTimeout(0);
     FlushPending();
+    if (file) file->SetBusyTimeout(kRunBusyMs);
   }
 };
 
