@@ -656,6 +656,33 @@ def prop_instances(plan, style, streets, junctions, layouts, rnd):
     return out
 
 
+def start_camera_template():
+    """The start-line camera rig, placed on the player's grid slot facing along the track: a
+    low pass across the front of the car, a run along its side, and a drop from high behind
+    into the chase camera's place."""
+    car = (0.0, 0.9, 0.0)
+    moves = [
+        ("pos0start", (-4.0, 0.7, 7.0), car), ("pos0end", (4.0, 0.9, 6.0), car),
+        ("pos1start", (-5.5, 1.4, -4.0), car), ("pos1end", (-4.5, 1.1, 5.0), car),
+        ("pos2start", (0.0, 9.0, -16.0), (0.0, 1.0, 8.0)),
+        ("pos2end", (0.0, 2.0, -6.0), (0.0, 1.2, 9.0)),
+    ]
+    kids = [node("IntroCamera", components=[{"type": "Camera", "fieldOfView": 55, "near": 0.3,
+                                             "far": 3000}])]
+    for name, eye, look in moves:
+        yaw, pitch = look_angles(eye, look)
+        kids.append(node(name, eye, yaw=yaw, pitch=pitch))
+    for digit in ("Font3", "Font2", "Font1"):
+        kids.append(node(digit, (0, 2.5, 8.0)))
+    comp = {"type": "CameraStartAni", "ccamera": "IntroCamera", "fonts": ["Font3", "Font2", "Font1"]}
+    for name, _, _ in moves:
+        comp[name] = name
+    doc = node("CameraStartAni", components=[comp], children=kids)
+    with open(os.path.join(ROOT, "templates", "CameraStartAni.json"), "w") as f:
+        json.dump(doc, f, indent=1)
+        f.write("\n")
+
+
 def write_json(path, doc):
     with open(path, "w") as f:
         json.dump(doc, f, separators=(",", ":"))
@@ -745,7 +772,7 @@ def bake(plan, tmp):
     objects.append(node("Props", children=prop_instances(plan, style, streets, junctions, layouts, rnd) + yard,
                         static=True))
     cube = f"Track{plan.scene}_Reflection"
-    gp = {"type": "GamePlay", "cm": cube}
+    gp = {"type": "GamePlay", "cm": cube, "csa": "CameraStartAni"}
     if style == "guide":
         gp["guideScene"] = True
     objects.append(node("GamePlay", components=[gp]))
@@ -783,6 +810,7 @@ def main():
         textures.make_all(tmp)
         os.makedirs(os.path.join(ROOT, "models"), exist_ok=True)
         props.write_all(ROOT, tmp)
+        start_camera_template()
         for plan in plans.DISTRICTS + [plans.GUIDE]:
             bake(plan, tmp)
 
