@@ -30,6 +30,8 @@
 #include "game/race/track/AIWaypointsContainer.h"
 #include "game/race/track/Level.h"
 #include "game/race/track/RankWaypointsContainer.h"
+#include "game/race/track/TrackDrive.h"
+#include "game/race/track/TrackOptions.h"
 #include "vehicle/camera/CameraComponents.h"
 #include "vehicle/car/VPC_CarControllerV3.h"
 #include "vehicle/car/VehicleComponents.h"
@@ -258,6 +260,38 @@ TEST_P(TrackScene, AFollowerLapsEveryLayoutOnTheRoad) {
     world.DestroyImmediate(*carObject);
   }
 }
+
+// A race scene opened from the command line keeps the layout --level names and puts the
+// player's car on its grid; a layout it lacks falls back to layout 0.
+struct TrackDriveCase : TrackScene {};
+
+TEST_P(TrackDriveCase, TheCommandLineLayoutIsKeptAndTheCarIsOnItsGrid) {
+  // The fixture loaded the scene without a drive; load it again with one.
+  struct Row {
+    int asked, kept;
+  };
+  for (Row row : {Row{2, 2}, Row{7, 0}}) {
+    game::TrackOptions drive{row.asked, true};
+    world.Provide(&drive);
+    ASSERT_TRUE(world.LoadScene(scene));
+    for (int i = 0; i < 3; ++i) world.Step(kDt);
+    auto* td = world.FindObjectOfType<game::TrackDrive>();
+    ASSERT_NE(td, nullptr);
+    EXPECT_EQ(td->level, row.kept) << row.asked;
+    std::vector<game::Level*> left;
+    world.ForEachObject([&](SceneObject& o) {
+      if (auto* l = o.GetComponent<game::Level>()) left.push_back(l);
+    });
+    ASSERT_EQ(left.size(), 1u) << row.asked;
+    EXPECT_EQ(left[0]->sceneObject().name(), "Level" + std::to_string(row.kept));
+    ASSERT_TRUE(td->playerCar) << row.asked;
+    const glm::vec3 slot = left[0]->playerSpawnPoint->position();
+    EXPECT_LT(glm::length(td->playerCar->transform().position() - slot), 1.f) << row.asked;
+    world.Provide<game::TrackOptions>(nullptr);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, TrackDriveCase, ::testing::Values("1"));
 
 using TrackNav = TrackScene;
 
