@@ -63,7 +63,8 @@ in vec4 v_color;
 out vec4 o_color;
 uniform sampler2DShadow u_shadowMap;
 
-// 1 lit .. 0 in shadow: nine filtered taps, fading out towards the edge of the shadow box.
+// 1 lit .. 0 in shadow: nine hardware-filtered taps two texels apart (soft, stable edges),
+// fading out towards the edge of the shadow box.
 float SunLight(vec3 worldPos, vec3 n, float ndl) {
   if (u_shadowParams.x <= 0.0 || ndl <= 0.0) return 1.0;
   vec4 sc = u_shadowMatrix * vec4(worldPos + n * u_shadowParams.w, 1.0);
@@ -71,7 +72,7 @@ float SunLight(vec3 worldPos, vec3 n, float ndl) {
   vec2 edge = min(p.xy, 1.0 - p.xy);
   float inside = clamp(min(edge.x, edge.y) * 12.0, 0.0, 1.0);
   if (inside <= 0.0 || p.z >= 1.0) return 1.0;
-  float t = u_shadowParams.y * 1.25;
+  float t = u_shadowParams.y * 2.0;
   float z = p.z - u_shadowParams.z;
   float lit = 0.0;
   for (int y = -1; y <= 1; ++y)

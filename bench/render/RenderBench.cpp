@@ -1,18 +1,43 @@
-// Draws the RenderCheck scene offscreen (SDL offscreen driver, Mesa) for 300 frames and
-// prints CPU time per frame (update and render), draw calls, triangles and heap
-// allocations per steady frame.
+// Draws scenes offscreen (SDL offscreen driver, Mesa) and prints CPU time per frame (update
+// and render), draw calls (the shadow casters' among them), triangles and heap allocations
+// per steady frame:
+//   RenderCheckFrame  the renderer's check scene;
+//   ShowroomFrame     the garage showroom with a car on its stand;
+//   ProvingEightCars  eight cars sliding round each other on the proving ground at dusk,
+//                     with shadows, tyre smoke, skid marks and four nitro flames burning.
+// With NS_BENCH_SHOTS=DIR each frame is also written to DIR/<name>.png once measured.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <string>
 
 #include "bench/CountingAllocator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/nav/NavComponents.h"
+#include "engine/nav/Navigation.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
+#include "engine/resources/Resources.h"
+#include "game/data/SheetCarStats.h"
+#include "vehicle/camera/CameraComponents.h"
+#include "vehicle/car/CarEffects.h"
+#include "vehicle/car/VPC_CarControllerV3.h"
+#include "vehicle/car/VehicleComponents.h"
+#include "vehicle/proving/ProvingComponents.h"
+#include "vehicle/proving/ProvingOptions.h"
+#include "vehicle/proving/ProvingSetup.h"
 
 namespace {
 
@@ -21,53 +46,177 @@ std::string AssetsDir() {
   return env && *env ? env : std::string(NS_SOURCE_DIR) + "/assets";
 }
 
-void BM_RenderCheckFrame(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  engine::Log::SetLevel(engine::LogLevel::Warning);
-  engine::WindowOptions wo;
-  wo.width = static_cast<int>(state.range(0));
-  wo.height = static_cast<int>(state.range(1));
-  wo.vsync = false;
-  auto window = engine::Window::Create(wo);
-  if (!window) {
-    state.SkipWithError("no GL context (SDL offscreen driver)");
-    return;
+// A world with a window, the renderer, physics and the car components.
+struct Rig {
+  std::unique_ptr<engine::World> world;
+  engine::Renderer* renderer = nullptr;
+  std::unique_ptr<engine::Resources> resources;
+  std::unique_ptr<game::SheetCarStats> carStats;
+  vehicle::ProvingOptions options{0, false};
+
+  bool Open(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    engine::Log::SetLevel(engine::LogLevel::Error);
+    engine::WindowOptions wo;
+    wo.width = static_cast<int>(state.range(0));
+    wo.height = static_cast<int>(state.range(1));
+    wo.vsync = false;
+    auto window = engine::Window::Create(wo);
+    if (!window) {
+      state.SkipWithError("no GL context (SDL offscreen driver)");
+      return false;
+    }
+    world = std::make_unique<engine::World>(engine::WorldOptions{AssetsDir(), 1, false});
+    engine::World& w = *world;
+    engine::RegisterRenderComponents(w.registry());
+    renderer = &w.AddSystem(std::make_unique<engine::Renderer>(w, std::move(window)));
+    w.AddSystem(std::make_unique<engine::Physics>(w));
+    w.AddSystem(std::make_unique<engine::Navigation>(w));
+    engine::RegisterPhysicsComponents(w.registry());
+    engine::RegisterNavComponents(w.registry());
+    w.registry().Register<engine::AudioSource>("AudioSource");
+    vehicle::RegisterCarComponents(w.registry());
+    vehicle::RegisterCameraComponents(w.registry());
+    vehicle::RegisterProvingComponents(w.registry());
+    resources = std::make_unique<engine::Resources>(w.options().assetsDir);
+    carStats = std::make_unique<game::SheetCarStats>(*resources);
+    w.Provide(&options);
+    w.Provide<vehicle::CarStatsSource>(carStats.get());
+    return true;
   }
-  engine::World world(engine::WorldOptions{AssetsDir(), 1, false});
-  engine::RegisterRenderComponents(world.registry());
-  auto& renderer = world.AddSystem(std::make_unique<engine::Renderer>(world, std::move(window)));
-  if (!world.LoadScene("RenderCheck")) {
+
+  // Steps a frame per iteration (after `each`), counting what the renderer and the allocator
+  // saw.
+  void Measure(benchmark::State& state, const char* shotName,
+               const std::function<void()>& each = {}) {
+    double updateMs = 0.0, renderMs = 0.0;
+    std::int64_t drawCalls = 0, shadowCalls = 0, triangles = 0, frames = 0;
+    gAllocations = 0;
+    gCounting = true;
+    for (auto _ : state) {
+      if (each) each();
+      world->Step(1.0 / 60.0);
+      const auto& s = renderer->stats();
+      updateMs += s.updateMs;
+      renderMs += s.renderMs;
+      drawCalls += s.drawCalls;
+      shadowCalls += s.shadowDrawCalls;
+      triangles += s.triangles;
+      ++frames;
+    }
+    gCounting = false;
+    const double n = frames ? static_cast<double>(frames) : 1.0;
+    state.counters["update_ms"] = updateMs / n;
+    state.counters["render_ms"] = renderMs / n;
+    state.counters["draw_calls"] = static_cast<double>(drawCalls) / n;
+    state.counters["shadow_calls"] = static_cast<double>(shadowCalls) / n;
+    state.counters["triangles"] = static_cast<double>(triangles) / n;
+    state.counters["allocs_per_frame"] = static_cast<double>(gAllocations.load()) / n;
+    if (const char* dir = std::getenv("NS_BENCH_SHOTS"); dir && *dir) {
+      renderer->RequestScreenshot(std::string(dir) + "/" + shotName + ".png");
+      world->Step(1.0 / 60.0);
+    }
+  }
+};
+
+void BM_RenderCheckFrame(benchmark::State& state) {
+  Rig rig;
+  if (!rig.Open(state)) return;
+  if (!rig.world->LoadScene("RenderCheck")) {
     state.SkipWithError("no RenderCheck scene");
     return;
   }
-  for (int i = 0; i < 10; ++i) world.Step(1.0 / 60.0);  // load, batch, compile, warm the pools
-
-  double updateMs = 0.0, renderMs = 0.0;
-  std::int64_t drawCalls = 0, triangles = 0, frames = 0;
-  gAllocations = 0;
-  gCounting = true;
-  for (auto _ : state) {
-    world.Step(1.0 / 60.0);
-    const auto& s = renderer.stats();
-    updateMs += s.updateMs;
-    renderMs += s.renderMs;
-    drawCalls += s.drawCalls;
-    triangles += s.triangles;
-    ++frames;
-  }
-  gCounting = false;
-  const double n = frames ? static_cast<double>(frames) : 1.0;
-  state.counters["update_ms"] = updateMs / n;
-  state.counters["render_ms"] = renderMs / n;
-  state.counters["draw_calls"] = static_cast<double>(drawCalls) / n;
-  state.counters["triangles"] = static_cast<double>(triangles) / n;
-  state.counters["allocs_per_frame"] = static_cast<double>(gAllocations.load()) / n;
+  for (int i = 0; i < 10; ++i) rig.world->Step(1.0 / 60.0);  // load, batch, compile, warm
+  rig.Measure(state, "render-check");
 }
 BENCHMARK(BM_RenderCheckFrame)
     ->Args({1280, 720})
     ->Args({640, 360})
     ->Iterations(300)
     ->Unit(benchmark::kMillisecond);
+
+// The showroom: the Garage scene's room, light and camera with a car on the stand (the front
+// end's panels are not part of it).
+void BM_ShowroomFrame(benchmark::State& state) {
+  Rig rig;
+  if (!rig.Open(state)) return;
+  engine::World& w = *rig.world;
+  if (!w.LoadScene("Garage")) {
+    state.SkipWithError("no Garage scene");
+    return;
+  }
+  w.Step(1.0 / 60.0);
+  // The garage's own components (turntable camera, camera tour, panels) are not part of this
+  // frame: the tour camera, which they would switch off, is switched off here.
+  if (engine::SceneObject* tour = w.Find("CameraTour")) tour->SetActive(false);
+  engine::SceneObject* stand = w.Find("CarContainer/CarPos");
+  engine::SceneObject* car = w.Instantiate("Vortex", stand);
+  if (!car) {
+    state.SkipWithError("no car template Vortex");
+    return;
+  }
+  for (int i = 0; i < 30; ++i) w.Step(1.0 / 60.0);
+  rig.Measure(state, "showroom");
+}
+BENCHMARK(BM_ShowroomFrame)->Args({1280, 720})->Iterations(120)->Unit(benchmark::kMillisecond);
+
+// Eight cars on the open ground of the proving ground, driven in tight circles with their
+// tails out, seen from a chase position behind the first.
+void BM_ProvingEightCars(benchmark::State& state) {
+  Rig rig;
+  if (!rig.Open(state)) return;
+  engine::World& w = *rig.world;
+  if (!w.LoadScene("Proving")) {
+    state.SkipWithError("no Proving scene");
+    return;
+  }
+  w.Step(1.0 / 60.0);
+  auto* setup = w.FindObjectOfType<vehicle::ProvingSetup>();
+  if (!setup) {
+    state.SkipWithError("no ProvingSetup in the Proving scene");
+    return;
+  }
+  const glm::vec3 centre{400.f, 0.05f, 300.f};  // the skid pad
+  std::vector<vehicle::VPC_CarControllerV3*> cars;
+  for (int i = 0; i < 8; ++i) {
+    const float x = (static_cast<float>(i % 4) - 1.5f) * 6.f;
+    const float z = static_cast<float>(i / 4) * 9.f;
+    engine::SceneObject* o = setup->SpawnCar(i, centre + glm::vec3(x, 0.f, z), 0.f);
+    if (auto* c = o ? o->GetComponent<vehicle::VPC_CarControllerV3>() : nullptr) cars.push_back(c);
+  }
+  if (cars.size() != 8) {
+    state.SkipWithError("cars did not spawn");
+    return;
+  }
+  engine::SceneObject& camObj = w.CreateObject("BenchCamera");
+  auto& cam = camObj.AddComponent<engine::Camera>();
+  cam.SetFieldOfView(60.f);
+  for (int i = 0; i < 60; ++i) w.Step(1.0 / 60.0);  // settle on the wheels
+  for (std::size_t i = 0; i < cars.size(); ++i) {
+    cars[i]->gasInput = 1.f;
+    cars[i]->steerInput = i % 2 ? -1.f : 1.f;
+    cars[i]->SetDrift();
+    cars[i]->highspeedsteerAngle = 60.f;
+    if (auto* fx = cars[i]->GetComponent<vehicle::CarEffects>(); fx && i % 2 == 0)
+      fx->SetNitroFlame(i % 4 == 0 ? 2 : 1, true);
+  }
+  // Two and a half seconds: smoke and marks build up, then the camera follows car 0.
+  auto follow = [&] {
+    engine::Transform& t = cars[0]->transform();
+    const glm::vec3 fwd = t.forward();
+    const glm::vec3 eye = t.position() - glm::normalize(glm::vec3(fwd.x, 0.f, fwd.z)) * 7.f +
+                          glm::vec3(0.f, 2.6f, 0.f);
+    camObj.transform().SetPosition(eye);
+    camObj.transform().LookAt(t.position() + glm::vec3(0.f, 0.8f, 0.f));
+  };
+  for (int i = 0; i < 150; ++i) {
+    follow();
+    w.Step(1.0 / 60.0);
+  }
+  const std::function<void()> each = follow;
+  rig.Measure(state, "proving-eight-cars", each);
+}
+BENCHMARK(BM_ProvingEightCars)->Args({1280, 720})->Iterations(120)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

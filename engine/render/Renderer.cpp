@@ -38,8 +38,11 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr float kBatchCellSize = 128.f;
 constexpr int kShadowMapSize = 2048;
-// Boxes thinner than this (ground, road, markings) receive shadows but cast none.
+// Boxes thinner than this (ground, road, markings) receive shadows but cast none, and parts
+// smaller than kMinCasterSize every way (wheels, lamps, badges) cast none worth a draw: the
+// body's shadow and the contact shadow beneath already cover them.
 constexpr float kMinCasterHeight = 0.03f;
+constexpr float kMinCasterSize = 0.75f;
 
 double Ms(Clock::duration d) {
   return std::chrono::duration<double, std::milli>(d).count();
@@ -185,6 +188,7 @@ struct Renderer::Impl {
 
   std::vector<StaticBatch> batches;
   bool staticDirty = true;
+  bool batchesUploaded = false;  // every batch is on the GPU, seen or not
 
   Clock::time_point frameStart{};
   bool frameStarted = false;
@@ -205,6 +209,9 @@ struct Renderer::Impl {
   ShadowMap shadow;
   bool shadowActive = false;  // the shadow map holds this view's casters
   std::vector<ParticleSystem*> particleSystems;
+  // Renderers registered since the last frame: their meshes upload before drawing starts, so
+  // a car or mark first seen later in a race does not upload (and allocate) mid-race.
+  std::vector<MeshRenderer*> newRenderers;
   std::vector<std::pair<float, ParticleSystem*>> particleDraws;
   std::unique_ptr<ParticleBatch> particleBatch;
   std::shared_ptr<Shader> particleShader;
@@ -246,6 +253,7 @@ Renderer::Renderer(World& world, std::shared_ptr<Window> window, RendererOptions
   m.assets = std::make_unique<RenderAssets>(world.options().assetsDir);
   m.debug.SetEnabled(options.debugDraw);
   m.renderers.reserve(1024);
+  m.newRenderers.reserve(256);
   m.opaque.reserve(1024);
   m.transparent.reserve(256);
   m.cameras.reserve(8);
@@ -480,11 +488,13 @@ void Renderer::Register(MeshRenderer& r) {
   r.renderer_ = this;
   r.slot_ = impl_->renderers.size();
   impl_->renderers.push_back(&r);
+  if (impl_->window) impl_->newRenderers.push_back(&r);
   if (r.sceneObject().isStatic()) impl_->staticDirty = true;
 }
 
 void Renderer::Unregister(MeshRenderer& r) {
   if (r.renderer_ != this) return;
+  std::erase(impl_->newRenderers, &r);
   auto& list = impl_->renderers;
   // Swap-remove through the slot index: O(1), order does not matter.
   MeshRenderer* last = list.back();
@@ -596,6 +606,7 @@ void Renderer::Render(World&) {
 
 void Renderer::Impl::RebuildStaticBatches() {
   staticDirty = false;
+  batchesUploaded = false;
   batches.clear();
   for (MeshRenderer* r : renderers) r->batched_ = false;
   struct Key {
@@ -712,8 +723,10 @@ void Renderer::Impl::RenderShadows(Camera& cam, const glm::vec3& camPos, const g
   shadow.Fit(camPos, camFwd, ldir, settings.shadowDistance);
   shadow.Begin();
   const std::uint32_t mask = cam.cullingMask();
-  auto casts = [&](const Bounds& wb) {
-    return wb.extents.y * 2.f > kMinCasterHeight && shadow.Visible(wb);
+  // `size`: the part's own size (turning does not make a wheel bigger).
+  auto casts = [&](const Bounds& wb, const glm::vec3& size) {
+    return wb.extents.y * 2.f > kMinCasterHeight &&
+           glm::max(size.x, glm::max(size.y, size.z)) > kMinCasterSize && shadow.Visible(wb);
   };
   // Blended surfaces (glass, light pools, decals) let the light through.
   auto solid = [](const Material* mat) {
@@ -730,7 +743,9 @@ void Renderer::Impl::RenderShadows(Camera& cam, const glm::vec3& camPos, const g
     triangles += range.indexCount / 3;
   };
   for (const StaticBatch& b : batches) {
-    if (!((mask >> b.layer) & 1u) || !solid(b.material.get()) || !casts(b.mesh->bounds())) continue;
+    if (!((mask >> b.layer) & 1u) || !solid(b.material.get()) ||
+        !casts(b.mesh->bounds(), b.mesh->bounds().size()))
+      continue;
     draw(*b.mesh, 0, glm::mat4(1.f));
   }
   for (MeshRenderer* r : renderers) {
@@ -738,13 +753,26 @@ void Renderer::Impl::RenderShadows(Camera& cam, const glm::vec3& camPos, const g
     Mesh* mesh = r->mesh();
     if (!mesh || r->materials_.empty()) continue;
     const glm::mat4 model = r->transform().localToWorldMatrix();
-    if (!casts(mesh->bounds().Transformed(model))) continue;
+    if (!casts(mesh->bounds().Transformed(model),
+               glm::abs(mesh->bounds().size() * r->transform().lossyScale())))
+      continue;
     const int subs = mesh->data().subMeshCount();
-    for (int s = 0; s < subs; ++s) {
-      const auto& mat =
-          r->materials_[static_cast<std::size_t>(std::min(s, r->materialCount() - 1))];
-      if (solid(mat.get())) draw(*mesh, s, model);
+    auto material = [&](int s) {
+      return r->materials_[static_cast<std::size_t>(std::min(s, r->materialCount() - 1))].get();
+    };
+    int solidSubs = 0;
+    for (int s = 0; s < subs; ++s) solidSubs += solid(material(s)) ? 1 : 0;
+    if (solidSubs == subs && subs > 1) {
+      // Depth needs no materials: the whole mesh in one draw.
+      const auto count = static_cast<std::uint32_t>(mesh->data().indices.size());
+      shadow.Draw(*mesh, MeshData::SubMesh{0, count}, model);
+      ++drawCalls;
+      ++shadowDrawCalls;
+      triangles += count / 3;
+      continue;
     }
+    for (int s = 0; s < subs; ++s)
+      if (solid(material(s))) draw(*mesh, s, model);
   }
   shadow.End();
   shadowActive = true;
@@ -1002,6 +1030,13 @@ void Renderer::Impl::DrawDebugLines(RenderTexture& target) {
 
 void Renderer::Impl::RenderFrame() {
   gl::FlushDeletes();
+  if (!batchesUploaded) {
+    for (const StaticBatch& b : batches) gl::EnsureUploaded(*b.mesh);
+    batchesUploaded = true;
+  }
+  for (MeshRenderer* r : newRenderers)
+    if (Mesh* mesh = r->mesh()) gl::EnsureUploaded(*mesh);
+  newRenderers.clear();
   const glm::ivec2 screen = ScreenSize();
   const glm::ivec2 size = SceneSize();
   RenderTexture* scene = graphics->GetTemporary(size.x, size.y, RenderTextureFormat::RGBA8, true);

@@ -24,11 +24,11 @@ FIRE = [[0, 1.0, 0.85, 0.5, 0.0], [0.15, 1.0, 0.6, 0.15, 0.9], [0.6, 0.9, 0.25, 
 DARK_SMOKE = [[0, 0.2, 0.18, 0.17, 0.0], [0.15, 0.16, 0.15, 0.14, 0.65],
               [1, 0.3, 0.29, 0.28, 0.0]]
 SPARK = [[0, 1.0, 0.95, 0.7, 1.0], [0.5, 1.0, 0.65, 0.2, 1.0], [1, 0.9, 0.3, 0.05, 0.0]]
-TYRE_SMOKE = [[0, 0.92, 0.92, 0.93, 0.0], [0.1, 0.92, 0.92, 0.93, 0.42],
-              [0.5, 0.88, 0.88, 0.9, 0.24], [1, 0.86, 0.86, 0.88, 0.0]]
+TYRE_SMOKE = [[0, 0.92, 0.92, 0.93, 0.0], [0.1, 0.92, 0.92, 0.93, 0.34],
+              [0.5, 0.88, 0.88, 0.9, 0.18], [1, 0.86, 0.86, 0.88, 0.0]]
 # Nitro: a blue-white core going orange at the tip.
-NITRO = [[0, 0.55, 0.75, 1.0, 1.0], [0.45, 0.6, 0.6, 1.0, 0.9], [0.75, 1.0, 0.55, 0.2, 0.7],
-         [1, 1.0, 0.35, 0.05, 0.0]]
+NITRO = [[0, 0.3, 0.5, 1.0, 0.65], [0.4, 0.4, 0.5, 1.0, 0.55], [0.7, 1.0, 0.5, 0.15, 0.5],
+         [1, 1.0, 0.3, 0.05, 0.0]]
 
 
 def fire():
@@ -75,8 +75,8 @@ def sparks():
 
 def tyre_smoke():
     # Emitted from each sliding wheel's contact point by the car (rate 0 here).
-    return emitter("FX_TyreSmoke", maxParticles=220, rate=0, lifetime=[1.1, 1.9],
-                   gravity=[0, 0.5, 0], drag=1.4, size=[0.8, 3.0], sizeRandom=0.35, spin=60,
+    return emitter("FX_TyreSmoke", maxParticles=240, rate=0, lifetime=[0.9, 1.6],
+                   gravity=[0, 0.5, 0], drag=1.4, size=[0.6, 2.5], sizeRandom=0.35, spin=60,
                    colors=TYRE_SMOKE, look="puff", blend="alpha", softFade=0.5)
 
 

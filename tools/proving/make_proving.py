@@ -199,7 +199,7 @@ DUSK = {
     "skyTop": [0.16, 0.2, 0.42], "skyHorizon": [0.93, 0.58, 0.4], "skyBottom": [0.25, 0.2, 0.2],
     "fog": True, "fogColor": [0.78, 0.52, 0.42], "fogStart": 80, "fogEnd": 700,
     "sunSize": 2.2, "sunHalo": 0.6,
-    "shadows": True, "shadowDistance": 90, "shadowStrength": 0.8,
+    "shadows": True, "shadowDistance": 70, "shadowStrength": 0.8,
     "bloom": True, "bloomThreshold": 0.8, "bloomIntensity": 0.7,
 }
 SUN = {"type": "Light", "intensity": 1.25, "color": [1.0, 0.66, 0.4]}

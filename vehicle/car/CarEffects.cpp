@@ -32,7 +32,7 @@ namespace {
 // visibly, and the extra slip over which it reaches a full slide.
 constexpr float kSideSlipStart = 0.14f, kSideSlipFull = 0.35f;
 constexpr float kSpinStart = 0.3f, kSpinFull = 0.6f;
-constexpr float kSmokePerSecond = 34.f;  // per wheel at a full slide
+constexpr float kSmokePerSecond = 44.f;  // per wheel at a full slide
 constexpr float kSkidFrom = 0.2f;        // slide that marks the road
 constexpr float kScrapeSparksPerSecond = 160.f;
 
@@ -184,7 +184,7 @@ void CarEffects::LateUpdate() {
         smokeOwed_[k] -= 1.f;
         const glm::vec3 jitter{Random01() - 0.5f, Random01() * 0.3f, Random01() - 0.5f};
         smoke_->EmitAt(hit.point + glm::vec3(0.f, 0.2f, 0.f) + jitter * 0.4f,
-                       carVel * 0.25f + glm::vec3(0.f, 0.6f, 0.f) + jitter * 1.5f);
+                       carVel * 0.1f + glm::vec3(0.f, 0.6f, 0.f) + jitter * 1.5f);
       }
     } else {
       smokeOwed_[k] = 0.f;

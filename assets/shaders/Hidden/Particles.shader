@@ -59,7 +59,7 @@ vec4 Sprite() {
     float x = abs(v_uv.x) / max(width, 0.05) + (n - 0.5) * 0.6;
     float body = clamp(1.0 - x, 0.0, 1.0) * smoothstep(1.0, 0.55, y) * smoothstep(-0.05, 0.15, y);
     float core = pow(clamp(1.0 - x * 1.6, 0.0, 1.0), 2.0) * (1.0 - y);
-    return vec4(mix(v_color.rgb, vec3(0.9, 0.95, 1.0), core), body);
+    return vec4(mix(v_color.rgb, vec3(0.8, 0.9, 1.0), core * 0.7), body);
   }
   if (look == 3) {
     float g = clamp(1.0 - r, 0.0, 1.0);
@@ -82,9 +82,10 @@ vec4 Shade() {
     float self = LinearDepth(gl_FragCoord.z);
     a *= clamp((scene - self) / v_params.z, 0.0, 1.0);
   }
-  // Fade in just past the near plane, so a puff never fills the screen edge to edge.
+  // Fade out towards the camera, so a camera driving through smoke still sees the road.
   float dist = length(u_cameraPos - v_worldPos);
-  a *= clamp((dist - 0.4) / 1.2, 0.0, 1.0);
+  a *= int(v_params.x + 0.5) == 0 ? clamp((dist - 1.0) / 4.0, 0.0, 1.0)
+                                  : clamp((dist - 0.4) / 1.2, 0.0, 1.0);
   float fog = u_fogColor.a * clamp((dist - u_fogRange.x) / max(u_fogRange.y - u_fogRange.x, 1e-3), 0.0, 1.0);
   return vec4(s.rgb, a * (1.0 - fog));
 }

@@ -126,7 +126,10 @@ void EnsureUploaded(const Mesh& mesh) {
   }
   if (g.uploaded == mesh.version() && g.vao) return;
   const MeshData& d = mesh.data();
-  thread_local std::vector<Vertex> staging;
+  // Static meshes upload once and give their staging memory back; dynamic ones keep theirs,
+  // so re-uploading them every frame allocates nothing.
+  thread_local std::vector<Vertex> staticStaging, dynamicStaging;
+  std::vector<Vertex>& staging = mesh.dynamic() ? dynamicStaging : staticStaging;
   staging.resize(d.positions.size());
   const bool hasN = d.normals.size() == d.positions.size();
   const bool hasU = d.uvs.size() == d.positions.size();
