@@ -60,7 +60,7 @@ void TrackDrive::Start() {
   follow.playerCar = playerCar;
   follow.GetPlayerCar();
   world().CreateObject("ProvingHud").AddComponent<vehicle::ProvingOverlay>().car = playerCar;
-  engine::Log::Info("track: driving layout {} of scene \"{}\"", level, world().activeSceneName());
+  engine::Log::Info("track: driving layout {} of scene {}", level, world().activeSceneName());
 }
 
 }  // namespace game
