@@ -1,0 +1,166 @@
+// A whole race headless, as the race runner plays it: map 5 of the map sheet (an exam: eight
+// cars, three laps) with the player on autopilot. Prints the simulated seconds per wall second
+// on one core, the heap allocations of each steady race frame, and what physics and the AI
+// driver cost per car per fixed step.
+//   bench_race [--map N] [--seed S]
+#include <CLI/CLI.hpp>
+
+#include <unistd.h>
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AppModule.h"
+#include "bench/CountingAllocator.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/physics/Physics.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/resources/Resources.h"
+#include "game/data/Map.h"
+#include "game/race/GameControll.h"
+#include "game/race/ai/VPC_AICarController.h"
+
+namespace fs = std::filesystem;
+namespace {
+
+// CPU time of this thread: the figures hold on a busy machine too.
+struct Clock {
+  using time_point = double;
+  static double now() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+  }
+};
+double Seconds(double a, double b) {
+  return b - a;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int map = 5;
+  std::uint64_t seed = 1;
+  {
+    CLI::App cli("race benchmark");
+    cli.add_option("--map", map, "map of the map sheet");
+    cli.add_option("--seed", seed, "seed of the race");
+    CLI11_PARSE(cli, argc, argv);
+  }
+  engine::Log::SetLevel(engine::LogLevel::Warning);
+  fs::path data = fs::temp_directory_path() / ("ns-bench-race-" + std::to_string(getpid()));
+  fs::create_directories(data);
+  const std::string assets = NS_SOURCE_DIR "/assets";
+
+  engine::WorldOptions options;
+  options.assetsDir = assets;
+  options.seed = seed;
+  auto world = std::make_unique<engine::World>(options);
+  auto resources = std::make_unique<engine::Resources>(assets);
+  auto prefs = std::make_unique<engine::Prefs>(data.string());
+  world->Provide<engine::Resources>(resources.get());
+  world->Provide<engine::Prefs>(prefs.get());
+  AppContext context;
+  context.world = world.get();
+  context.prefs = prefs.get();
+  context.resources = resources.get();
+  context.headless = true;
+  context.dataDir = data.string();
+  context.assetsDir = assets;
+  auto modules = MakeModules();
+  CLI::App moduleCli;  // kept: the modules check their options through it
+  {
+    CLI::App& cli = moduleCli;
+    for (auto& m : modules) m->AddOptions(cli);
+    std::string mapArg = std::to_string(map);
+    const char* args[] = {"nitro-streets", "--race", mapArg.c_str(), "--autopilot"};
+    cli.parse(4, args);
+  }
+  for (auto& m : modules)
+    if (!m->CheckOptions(context) || !m->Install(context)) {
+      std::fprintf(stderr, "bench_race: module %s did not start\n", m->name());
+      return 1;
+    }
+  world->LoadScene("Garage");
+
+  // ---- the race, frame by frame
+  const double dt = 1.0 / 60.0;
+  std::vector<std::int64_t> steadyAllocations;
+  double raceWall = 0.0, raceSim = 0.0;
+  bool started = false;
+  double startedAt = 0.0;
+  auto loopStart = Clock::now();
+  for (int frame = 0; frame < 200000 && !world->quitRequested(); ++frame) {
+    game::GameControll* gc = game::GameControll::Current();
+    bool racing = gc && gc->start && !gc->over;
+    // Steady: 3 s after the start, until the settlement; the frames of rank and lap changes
+    // (which log and record) count too.
+    bool steady = racing && started && world->time().time() - startedAt > 3.0;
+    gAllocations = 0;
+    gCounting = steady;
+    auto t0 = Clock::now();
+    world->Step(dt);
+    auto t1 = Clock::now();
+    gCounting = false;
+    if (steady) steadyAllocations.push_back(gAllocations.load());
+    if (racing) {
+      if (!started) {
+        started = true;
+        startedAt = world->time().time();
+      }
+      raceWall += Seconds(t0, t1);
+      raceSim += dt;
+    }
+    if (gc && gc->over) break;
+  }
+  double loopWall = Seconds(loopStart, Clock::now());
+  game::GameControll* gc = game::GameControll::Current();
+  if (!gc || !gc->over) {
+    std::fprintf(stderr, "bench_race: the race did not finish\n");
+    return 1;
+  }
+
+  // ---- per car per fixed step, all cars now driven by their AI drivers
+  engine::Physics* physics = engine::Physics::Of(*world);
+  std::vector<game::VPC_AICarController*> racers;
+  for (const auto& r : gc->cars)
+    if (r) racers.push_back(r.get());
+  const int steps = 500;
+  auto p0 = Clock::now();
+  for (int i = 0; i < steps; ++i) physics->Simulate(engine::Time::kFixedDeltaTime);
+  auto p1 = Clock::now();
+  for (int i = 0; i < steps; ++i)
+    for (auto* r : racers) r->Drive(engine::Time::kFixedDeltaTime);
+  auto p2 = Clock::now();
+  double cars = double(racers.size());
+
+  std::int64_t maxAlloc = 0, sumAlloc = 0, framesWith = 0;
+  for (auto a : steadyAllocations) {
+    maxAlloc = std::max(maxAlloc, a);
+    sumAlloc += a;
+    framesWith += a > 0;
+  }
+  std::printf("race: map %d, %d cars, %d laps, %.1f simulated s\n", map, int(cars), gc->map().lap,
+              raceSim);
+  std::printf("speed: %.0fx real time on one core (%.2f CPU s for the race; %.2f s with loading)\n",
+              raceWall > 0 ? raceSim / raceWall : 0.0, raceWall, loopWall);
+  std::printf("frame: %.3f ms per race frame of 1/60 s\n",
+              raceSim > 0 ? raceWall / (raceSim / dt) * 1e3 : 0.0);
+  std::printf(
+      "allocations per steady frame: %lld at most, %.3f on average, %lld of %zu frames allocate\n",
+      (long long)maxAlloc,
+      steadyAllocations.empty() ? 0.0 : double(sumAlloc) / double(steadyAllocations.size()),
+      (long long)framesWith, steadyAllocations.size());
+  std::printf("per car per fixed step: physics %.1f us, AI driver %.1f us\n",
+              Seconds(p0, p1) / steps / cars * 1e6, Seconds(p1, p2) / steps / cars * 1e6);
+
+  for (auto it = modules.rbegin(); it != modules.rend(); ++it) (*it)->Shutdown(context);
+  world.reset();
+  fs::remove_all(data);
+  return 0;
+}
