@@ -237,21 +237,10 @@ void GameControll::GameStart(const std::vector<engine::Ref<AIWaypointsContainer>
                              level_.startRank, level_.currentRankWayPoint);
     else
       racer->SetEnabled(false);
-    // An AI path shorter than the ranking line starts at its waypoint nearest ahead.
+    // An AI line shorter than the ranking line starts at its waypoint nearest ahead.
     auto* path = racer->waypointsContainer.get();
-    if (path && racer->nextWaypoint >= int(path->waypoints.size())) {
-      float best = 1e30f;
-      for (std::size_t k = 0; k < path->waypoints.size(); ++k) {
-        auto* wp = path->waypoints[k].get();
-        if (!wp) continue;
-        glm::vec3 d = wp->position() - racer->transform().position();
-        float dist = glm::dot(d, d);
-        if (glm::dot(d, racer->transform().forward()) > 0.f && dist < best) {
-          best = dist;
-          racer->nextWaypoint = int(k);
-        }
-      }
-    }
+    if (path && racer->nextWaypoint >= int(path->waypoints.size()))
+      racer->nextWaypoint = racer->NearestWaypointAhead();
   }
   // 8.
   rankTemp = int(activeCars.size());
@@ -509,9 +498,8 @@ void GameControll::HandToAI() {
   if (auto* car = playerCarControll.get()) car->AIController = true;
   if (auto* racer = playerAICarControll.get()) {
     racer->SetEnabled(true);
-    racer->nextWaypoint = racer->nextRankWaypoint;
-    auto* path = racer->waypointsContainer.get();
-    if (path && racer->nextWaypoint >= int(path->waypoints.size())) racer->nextWaypoint = 0;
+    // The AI line's own waypoint ahead (its indices are not the ranking line's).
+    racer->nextWaypoint = racer->NearestWaypointAhead();
   }
 }
 

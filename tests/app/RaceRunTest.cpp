@@ -34,7 +34,8 @@ std::vector<nlohmann::json> ResultLines(const std::string& output) {
 
 // What a fair, finished race looks like: distinct ranks 1..N in order, every racer home, no
 // one stuck for 10 s or off the road, and the field within a quarter of the winner's time.
-void ExpectSoundRace(const nlohmann::json& r, std::size_t racers, int laps, float roadHalfWidth) {
+void ExpectSoundRace(const nlohmann::json& r, std::size_t racers, int laps, float roadHalfWidth,
+                     float spread = 0.25f) {
   ASSERT_FALSE(r.contains("error")) << r.dump();
   const auto& cars = r["carsArgs"];
   ASSERT_EQ(cars.size(), racers) << r.dump();
@@ -50,7 +51,7 @@ void ExpectSoundRace(const nlohmann::json& r, std::size_t racers, int laps, floa
     last = std::max(last, t);
   }
   EXPECT_GT(first, 0.f);
-  EXPECT_LE((last - first) / first, 0.25f) << "winner " << first << " s, last " << last << " s";
+  EXPECT_LE((last - first) / first, spread) << "winner " << first << " s, last " << last << " s";
 }
 
 // The shipped assets with the loop circuit as race scene "0".
@@ -109,6 +110,24 @@ TEST_F(LoopRace, AMapWhoseSceneIsMissingFailsWithAMessage) {
   ASSERT_EQ(lines.size(), 1u) << run.output;
   EXPECT_NE(lines[0].value("error", "").find("no race scene \"0\""), std::string::npos)
       << lines[0].dump();
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped race scenes: one short race (map 2, one lap of scene 0's third layout, four
+// cars) in the suite; every map under three seeds is the release sweep of bench/race.
+class ShippedRace : public apptest::ScratchTest {};
+
+TEST_F(ShippedRace, AShippedRaceSceneRunsAWholeFairRace) {
+  auto run = RunGame({"--headless", "--data-dir", (dir / "user").string(), "--log-level", "warning",
+                      "--dt", "0.04", "--seed", "1", "--race", "2", "--autopilot"},
+                     dir);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  auto lines = ResultLines(run.output);
+  ASSERT_EQ(lines.size(), 1u) << run.output;
+  ExpectSoundRace(lines[0], 4, 1, 10.f, 0.3f);
 }
 
 }  // namespace

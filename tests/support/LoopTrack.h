@@ -148,11 +148,13 @@ inline nlohmann::json LoopTrackScene(const LoopTrackOptions& o = {}) {
       LoopObject("RankWay", 0.f, 0.f, 0.f, 0.f, {{{"type", "RankWaypointsContainer"}}}, ranks));
   int lineNo = 0;
   for (float off : {-3.f, 0.f, 3.f}) {
+    // AI lines run in the layout's driving order, from the start line.
     nlohmann::json pts = nlohmann::json::array();
-    for (int i = 0; i < n; ++i) {
+    for (int j = 0; j < n; ++j) {
+      int i = o.forward ? j : (n - j) % n;
       const LoopPoint& p = line[std::size_t(i)];
       float r = p.yaw * pi / 180.f;
-      pts.push_back(LoopObject("W" + std::to_string(i), p.x + off * std::cos(r), 0.f,
+      pts.push_back(LoopObject("W" + std::to_string(j), p.x + off * std::cos(r), 0.f,
                                p.z - off * std::sin(r), p.yaw));
     }
     level["children"].push_back(LoopObject("AIWay" + std::to_string(lineNo++), 0.f, 0.f, 0.f, 0.f,

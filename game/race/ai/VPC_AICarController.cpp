@@ -36,7 +36,8 @@ float Lerp01(float a, float b, float t) {
 }
 
 constexpr float kCrashSpeedKmh = 20.f;
-constexpr float kRecoverAfter = 8.f;  // seconds stuck before an AI racer is put back
+constexpr float kRecoverAfter = 8.f;     // seconds stuck before an AI racer is put back
+constexpr float kOvershotRadius = 30.f;  // metres within which a waypoint behind counts as passed
 
 }  // namespace
 
@@ -102,14 +103,31 @@ glm::vec3 VPC_AICarController::Destination() const {
   return wp ? wp->position() : transform().position();
 }
 
+// Each layout carries its own AI lines, authored in its driving order, so the next waypoint is
+// the next index whichever way the layout runs along the ranking line.
 void VPC_AICarController::UpdateNextWaypoint() {
   auto* path = waypointsContainer.get();
   int n = path ? int(path->waypoints.size()) : 0;
   if (n == 0) return;
-  if (isForward)
-    nextWaypoint = nextWaypoint + 1 >= n ? 0 : nextWaypoint + 1;
-  else
-    nextWaypoint = nextWaypoint - 1 < 0 ? n - 1 : nextWaypoint - 1;
+  nextWaypoint = nextWaypoint + 1 >= n ? 0 : nextWaypoint + 1;
+}
+
+int VPC_AICarController::NearestWaypointAhead() const {
+  auto* path = waypointsContainer.get();
+  if (!path || path->waypoints.empty()) return 0;
+  int best = 0;
+  float bestDist = 1e30f;
+  for (std::size_t k = 0; k < path->waypoints.size(); ++k) {
+    auto* wp = path->waypoints[k].get();
+    if (!wp) continue;
+    glm::vec3 d = wp->position() - transform().position();
+    float dist = glm::dot(d, d);
+    if (glm::dot(d, transform().forward()) > 0.f && dist < bestDist) {
+      bestDist = dist;
+      best = int(k);
+    }
+  }
+  return best;
 }
 
 float VPC_AICarController::Rays() {
@@ -218,7 +236,12 @@ void VPC_AICarController::Drive(float dt) {
 
   if (aiType == AIType::FollowWaypoints) {
     glm::vec3 d = dest - transform().position();
-    if (glm::dot(d, d) < float(nextWaypointPassRadius)) UpdateNextWaypoint();
+    float dist2 = glm::dot(d, d);
+    // Passed: within the pass radius, or close by and already behind the car (a car pushed
+    // wide of its line would otherwise turn round for a waypoint it missed).
+    if (dist2 < float(nextWaypointPassRadius) ||
+        (dist2 < kOvershotRadius * kOvershotRadius && glm::dot(d, transform().forward()) < 0.f))
+      UpdateNextWaypoint();
   }
 
   // 2. Obstacle rays.

@@ -113,6 +113,8 @@ class VPC_AICarController : public engine::Component {
   // within 5 m; null when all four are taken.
   engine::Transform* GetBackPoint(unsigned layerMask);
   void UpdateNextWaypoint();
+  // The waypoint of the AI line nearest the car and ahead of it.
+  int NearestWaypointAhead() const;
   // Steering, gas and brake for one step of `dt` (the driver's rules; public for tests).
   void Drive(float dt);
 
