@@ -270,7 +270,7 @@ struct Prefs::Impl {
     Status status;
     file = SqliteFile::Open(source, options, status, reason);
     std::error_code ec;
-    if (!file && fs::file_size(source + "-wal", ec) == 0) {
+    if (!file && (!SafeFile::Exists(source + "-wal") || fs::file_size(source + "-wal", ec) == 0)) {
       // A full disk cannot even make the -shm a WAL reader needs; with nothing in the -wal
       // the file alone is the whole save.
       options.immutable = true;

@@ -45,7 +45,7 @@ SqliteFile::Status SqliteFile::Classify(int rc) {
 }
 
 SqliteFile::Status SqliteFile::Verify(const std::string& path, Check check,
-                                      const Validator& validate, std::string& reason) {
+                                      const Validator& validate, std::string& reason, int busyMs) {
   sqlite3* ro = nullptr;
   Closer closer{ro};
   int rc = sqlite3_open_v2(path.c_str(), &ro, SQLITE_OPEN_READONLY, nullptr);
@@ -53,7 +53,7 @@ SqliteFile::Status SqliteFile::Verify(const std::string& path, Check check,
     reason = Message(ro, rc);
     return Classify(rc);
   }
-  Configure(ro, 2000);
+  Configure(ro, busyMs);
   sqlite3_stmt* stmt = nullptr;
   const char* sql = check == Check::Full ? "PRAGMA integrity_check" : "PRAGMA quick_check";
   rc = sqlite3_prepare_v2(ro, sql, -1, &stmt, nullptr);
@@ -133,7 +133,7 @@ std::unique_ptr<SqliteFile> SqliteFile::Open(const std::string& path, const Opti
     return file;
   }
   if (SafeFile::Exists(path)) {
-    status = Verify(path, options.check, options.validate, reason);
+    status = Verify(path, options.check, options.validate, reason, options.busyMs);
     if (status != Status::Ok) return nullptr;
   } else if (options.readOnly) {
     status = Status::Unavailable;

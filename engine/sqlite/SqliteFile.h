@@ -43,7 +43,7 @@ class SqliteFile {
   static Status Classify(int rc);
   // Checks an existing file on a read-only connection.
   static Status Verify(const std::string& path, Check check, const Validator& validate,
-                       std::string& reason);
+                       std::string& reason, int busyMs = 1000);
   // Opens (creating unless read-only) and sets up `path`; null with `status` and `reason`.
   static std::unique_ptr<SqliteFile> Open(const std::string& path, const Options& options,
                                           Status& status, std::string& reason);
