@@ -377,154 +377,168 @@ btTransform ColliderWorldFrame(const ColliderSlot& slot) {
 void Physics::Impl::Sync(bool pullTransforms) {
   if (structureDirty) {
     structureDirty = false;
-    // Owners and shapes.
-    for (auto& up : colliders) {
-      ColliderSlot& s = *up;
-      Rigidbody* ownerRb = OwnerBodyOf(s.collider->sceneObject());
-      BodySlot* owner = ownerRb ? ownerRb->slot_ : nullptr;
-      if (owner != s.body) {
-        if (s.body) s.body->dirty = true;
-        if (owner) owner->dirty = true;
-        s.body = owner;
-        s.shapeDirty = true;
-      }
-      if (s.shapeDirty) {
-        if (s.inWorld) dynamics->removeCollisionObject(s.object.get()), s.inWorld = false;
-        if (s.body) {
-          s.body->dirty = true;
-          if (s.body->inWorld) {
-            dynamics->removeRigidBody(s.body->body.get());
-            s.body->inWorld = false;
-          }
-          s.body->compound.reset();
-        }
-        BuildShape(s);
-      }
-    }
+    SyncOwnersAndShapes();
     for (auto& b : bodies)
-      if (b->dirty) {
-        BodySlot& slot = *b;
-        Rigidbody& rb = *slot.rb;
-        glm::vec3 lin = rb.pendingVelocity_, ang = rb.pendingAngular_;
-        if (slot.body) {
-          lin = ToGlm(slot.body->getLinearVelocity());
-          ang = ToGlm(slot.body->getAngularVelocity());
-        }
-        if (slot.inWorld) dynamics->removeRigidBody(slot.body.get()), slot.inWorld = false;
-        const Transform& t = rb.transform();
-        glm::vec3 op = t.position();
-        glm::quat oq = t.rotation();
-        glm::quat inv = glm::conjugate(oq);
-        // Colliders in the object's frame.
-        struct Child {
-          ColliderSlot* s;
-          btTransform local;
-        };
-        std::vector<Child> children;
-        btVector3 lo(1e30f, 1e30f, 1e30f), hi(-1e30f, -1e30f, -1e30f);
-        for (auto& cu : colliders) {
-          ColliderSlot& cs = *cu;
-          if (cs.body != &slot || !cs.built) continue;
-          const Collider& c = *cs.collider;
-          glm::vec3 lp = inv * (ColliderWorldCenter(c) - op);
-          glm::quat lq = inv * c.transform().rotation();
-          btTransform local = btTransform(ToBt(lq), ToBt(lp)) * cs.build.offset;
-          children.push_back({&cs, local});
-          if (!c.isTrigger()) {
-            btVector3 mn, mx;
-            cs.build.shape->getAabb(local, mn, mx);
-            lo.setMin(mn);
-            hi.setMax(mx);
-          }
-        }
-        glm::vec3 com = rb.centerOfMass_   ? *rb.centerOfMass_
-                        : lo.x() <= hi.x() ? ToGlm((lo + hi) * 0.5f)
-                                           : glm::vec3(0.f);
-        slot.com = com;
-        slot.compound = std::make_unique<btCompoundShape>(false);
-        for (Child& ch : children) {
-          ch.local.setOrigin(ch.local.getOrigin() - ToBt(com));
-          ch.s->local = ch.local;
-          if (!ch.s->collider->isTrigger())
-            slot.compound->addChildShape(ch.local, ch.s->build.shape.get());
-        }
-        float mass = rb.isKinematic_ ? 0.f : std::max(rb.mass_, 1e-4f);
-        btVector3 inertia(0, 0, 0);
-        if (mass > 0.f) {
-          if (slot.compound->getNumChildShapes() > 0)
-            slot.compound->calculateLocalInertia(mass, inertia);
-          else
-            inertia = btVector3(1, 1, 1) * (0.1f * mass);
-        }
-        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, slot.compound.get(), inertia);
-        info.m_linearSleepingThreshold = rb.sleepLinear_;
-        info.m_angularSleepingThreshold = rb.sleepAngular_;
-        info.m_startWorldTransform = btTransform(ToBt(oq), ToBt(op + oq * com));
-        slot.body = std::make_unique<btRigidBody>(info);
-        btRigidBody& body = *slot.body;
-        body.setUserPointer(&slot);
-        body.setUserIndex(kBodyObject);
-        int flags = body.getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
-        if (rb.isKinematic_) {
-          flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
-          body.setActivationState(DISABLE_DEACTIVATION);
-        }
-        body.setCollisionFlags(flags);
-        if (!rb.useGravity_) body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
-        dynamics->addRigidBody(&body, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
-        if (!rb.useGravity_) body.setGravity(btVector3(0, 0, 0));
-        if (!rb.isKinematic_) {
-          body.setLinearVelocity(ToBt(lin));
-          body.setAngularVelocity(ToBt(ang));
-        }
-        slot.inWorld = true;
-        slot.dirty = false;
-        slot.lastPos = slot.prevPos = slot.curPos = op;
-        slot.lastRot = slot.prevRot = slot.curRot = oq;
-      }
-    // Own objects for static colliders and triggers.
-    for (auto& up : colliders) {
-      ColliderSlot& s = *up;
-      bool own = s.built && (!s.body || s.collider->isTrigger());
-      if (!own) {
-        if (s.inWorld) dynamics->removeCollisionObject(s.object.get()), s.inWorld = false;
-        continue;
-      }
-      if (s.inWorld) continue;
-      if (!s.object) s.object = std::make_unique<btCollisionObject>();
-      btCollisionObject& o = *s.object;
-      o.setCollisionShape(s.build.shape.get());
-      o.setUserPointer(&s);
-      o.setUserIndex(kColliderObject);
-      int flags = btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
-      if (s.collider->isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-      if (s.body) {
-        flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
-        o.setWorldTransform(s.body->body->getWorldTransform() * s.local);
-        o.setCollisionFlags(flags);
-        o.setActivationState(DISABLE_DEACTIVATION);
-      } else {
-        flags |= btCollisionObject::CF_STATIC_OBJECT;
-        o.setWorldTransform(ColliderWorldFrame(s));
-        o.setCollisionFlags(flags);
-        o.forceActivationState(ISLAND_SLEEPING);
-        s.lastPos = s.collider->transform().position();
-        s.lastRot = s.collider->transform().rotation();
-      }
-      dynamics->addCollisionObject(&o, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
-      s.inWorld = true;
-    }
-    // Wheels and their bodies.
-    for (auto& b : bodies) b->wheels.clear();
-    for (auto& w : wheels) {
-      Rigidbody* ownerRb = OwnerBodyOf(w->wheel->sceneObject());
-      w->body = ownerRb ? ownerRb->slot_ : nullptr;
-      if (w->body) w->body->wheels.push_back(w.get());
-    }
-    for (auto& b : bodies) WheelCollider::ShareLoad(*b);
+      if (b->dirty) RebuildBody(*b);
+    SyncOwnObjects();
+    SyncWheels();
   }
-
   if (!pullTransforms) return;
+  PullBodyTransforms();
+  PullColliderTransforms();
+}
+
+void Physics::Impl::SyncOwnersAndShapes() {
+  for (auto& up : colliders) {
+    ColliderSlot& s = *up;
+    Rigidbody* ownerRb = OwnerBodyOf(s.collider->sceneObject());
+    BodySlot* owner = ownerRb ? ownerRb->slot_ : nullptr;
+    if (owner != s.body) {
+      if (s.body) s.body->dirty = true;
+      if (owner) owner->dirty = true;
+      s.body = owner;
+      s.shapeDirty = true;
+    }
+    if (s.shapeDirty) {
+      if (s.inWorld) dynamics->removeCollisionObject(s.object.get()), s.inWorld = false;
+      if (s.body) {
+        s.body->dirty = true;
+        if (s.body->inWorld) {
+          dynamics->removeRigidBody(s.body->body.get());
+          s.body->inWorld = false;
+        }
+        s.body->compound.reset();
+      }
+      BuildShape(s);
+    }
+  }
+}
+
+void Physics::Impl::RebuildBody(BodySlot& slot) {
+  Rigidbody& rb = *slot.rb;
+  glm::vec3 lin = rb.pendingVelocity_, ang = rb.pendingAngular_;
+  if (slot.body) {
+    lin = ToGlm(slot.body->getLinearVelocity());
+    ang = ToGlm(slot.body->getAngularVelocity());
+  }
+  if (slot.inWorld) dynamics->removeRigidBody(slot.body.get()), slot.inWorld = false;
+  const Transform& t = rb.transform();
+  glm::vec3 op = t.position();
+  glm::quat oq = t.rotation();
+  glm::quat inv = glm::conjugate(oq);
+  // Colliders in the object's frame.
+  struct Child {
+    ColliderSlot* s;
+    btTransform local;
+  };
+  std::vector<Child> children;
+  btVector3 lo(1e30f, 1e30f, 1e30f), hi(-1e30f, -1e30f, -1e30f);
+  for (auto& cu : colliders) {
+    ColliderSlot& cs = *cu;
+    if (cs.body != &slot || !cs.built) continue;
+    const Collider& c = *cs.collider;
+    glm::vec3 lp = inv * (ColliderWorldCenter(c) - op);
+    glm::quat lq = inv * c.transform().rotation();
+    btTransform local = btTransform(ToBt(lq), ToBt(lp)) * cs.build.offset;
+    children.push_back({&cs, local});
+    if (!c.isTrigger()) {
+      btVector3 mn, mx;
+      cs.build.shape->getAabb(local, mn, mx);
+      lo.setMin(mn);
+      hi.setMax(mx);
+    }
+  }
+  glm::vec3 com = rb.centerOfMass_   ? *rb.centerOfMass_
+                  : lo.x() <= hi.x() ? ToGlm((lo + hi) * 0.5f)
+                                     : glm::vec3(0.f);
+  slot.com = com;
+  slot.compound = std::make_unique<btCompoundShape>(false);
+  for (Child& ch : children) {
+    ch.local.setOrigin(ch.local.getOrigin() - ToBt(com));
+    ch.s->local = ch.local;
+    if (!ch.s->collider->isTrigger())
+      slot.compound->addChildShape(ch.local, ch.s->build.shape.get());
+  }
+  float mass = rb.isKinematic_ ? 0.f : std::max(rb.mass_, 1e-4f);
+  btVector3 inertia(0, 0, 0);
+  if (mass > 0.f) {
+    if (slot.compound->getNumChildShapes() > 0)
+      slot.compound->calculateLocalInertia(mass, inertia);
+    else
+      inertia = btVector3(1, 1, 1) * (0.1f * mass);
+  }
+  btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, slot.compound.get(), inertia);
+  info.m_linearSleepingThreshold = rb.sleepLinear_;
+  info.m_angularSleepingThreshold = rb.sleepAngular_;
+  info.m_startWorldTransform = btTransform(ToBt(oq), ToBt(op + oq * com));
+  slot.body = std::make_unique<btRigidBody>(info);
+  btRigidBody& body = *slot.body;
+  body.setUserPointer(&slot);
+  body.setUserIndex(kBodyObject);
+  int flags = body.getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+  if (rb.isKinematic_) {
+    flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    body.setActivationState(DISABLE_DEACTIVATION);
+  }
+  body.setCollisionFlags(flags);
+  if (!rb.useGravity_) body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+  dynamics->addRigidBody(&body, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+  if (!rb.useGravity_) body.setGravity(btVector3(0, 0, 0));
+  if (!rb.isKinematic_) {
+    body.setLinearVelocity(ToBt(lin));
+    body.setAngularVelocity(ToBt(ang));
+  }
+  slot.inWorld = true;
+  slot.dirty = false;
+  slot.lastPos = slot.prevPos = slot.curPos = op;
+  slot.lastRot = slot.prevRot = slot.curRot = oq;
+}
+
+void Physics::Impl::SyncOwnObjects() {
+  for (auto& up : colliders) {
+    ColliderSlot& s = *up;
+    bool own = s.built && (!s.body || s.collider->isTrigger());
+    if (!own) {
+      if (s.inWorld) dynamics->removeCollisionObject(s.object.get()), s.inWorld = false;
+      continue;
+    }
+    if (s.inWorld) continue;
+    if (!s.object) s.object = std::make_unique<btCollisionObject>();
+    btCollisionObject& o = *s.object;
+    o.setCollisionShape(s.build.shape.get());
+    o.setUserPointer(&s);
+    o.setUserIndex(kColliderObject);
+    int flags = btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+    if (s.collider->isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    if (s.body) {
+      flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+      o.setWorldTransform(s.body->body->getWorldTransform() * s.local);
+      o.setCollisionFlags(flags);
+      o.setActivationState(DISABLE_DEACTIVATION);
+    } else {
+      flags |= btCollisionObject::CF_STATIC_OBJECT;
+      o.setWorldTransform(ColliderWorldFrame(s));
+      o.setCollisionFlags(flags);
+      o.forceActivationState(ISLAND_SLEEPING);
+      s.lastPos = s.collider->transform().position();
+      s.lastRot = s.collider->transform().rotation();
+    }
+    dynamics->addCollisionObject(&o, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+    s.inWorld = true;
+  }
+}
+
+void Physics::Impl::SyncWheels() {
+  for (auto& b : bodies) b->wheels.clear();
+  for (auto& w : wheels) {
+    Rigidbody* ownerRb = OwnerBodyOf(w->wheel->sceneObject());
+    w->body = ownerRb ? ownerRb->slot_ : nullptr;
+    if (w->body) w->body->wheels.push_back(w.get());
+  }
+  for (auto& b : bodies) WheelCollider::ShareLoad(*b);
+}
+
+void Physics::Impl::PullBodyTransforms() {
   for (auto& b : bodies) {
     if (!b->inWorld) continue;
     Rigidbody& rb = *b->rb;
@@ -552,6 +566,9 @@ void Physics::Impl::Sync(bool pullTransforms) {
       w->mount = btTransform(ToBt(inv * wt.rotation()), ToBt(mp));
     }
   }
+}
+
+void Physics::Impl::PullColliderTransforms() {
   for (auto& up : colliders) {
     ColliderSlot& s = *up;
     if (!s.inWorld || s.body || s.collider->sceneObject().isStatic()) continue;

@@ -116,8 +116,16 @@ struct Physics::Impl {
   template <typename Slot, typename Owner>
   void Attach(std::vector<std::unique_ptr<Slot>>& slots, Owner& owner, Owner* Slot::*back);
 
-  // Brings the Bullet world up to date with the scene (shapes, owners, moved transforms).
+  // Brings the Bullet world up to date with the scene (shapes, owners, moved transforms):
+  // after a structure change the four Sync/Rebuild steps in order, then the pulls.
   void Sync(bool pullTransforms);
+  void SyncOwnersAndShapes();  // each collider's owning body and its built shape
+  void RebuildBody(
+      physics_detail::BodySlot& slot);  // compound, mass, inertia and the Bullet body anew
+  void SyncOwnObjects();                // static colliders and triggers as their own objects
+  void SyncWheels();                    // wheels to their bodies, and the load share
+  void PullBodyTransforms();            // bodies moved by the scene, and the wheel mounts
+  void PullColliderTransforms();        // moved colliders without a body
   void Step(float dt);
   void RecreateWorld();
 
