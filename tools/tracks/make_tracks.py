@@ -154,14 +154,30 @@ def street_cross(plan, style, dist, samples, colliders, closed=False):
                  geom.add(pb, geom.mul(rb, 0.12)), geom.add(pa, geom.mul(ra, 0.12))]
             paint.quad(*[p3(v, y + 0.04) for v, y in zip(q, (ya, yb, yb, ya))], (0.92, 0.92, 0.9),
                        normal=(0, 1, 0))
-        dash = (a.s % 10.0) < 4.0
-        if dash:
-            for lat in ((-0.18, 0.18) if style != "hills" else (0.0,)):
-                pa, pb = a.at(lat), b.at(lat)
-                ra, rb = geom.right_of(a.d), geom.right_of(b.d)
-                q = [geom.add(pa, geom.mul(ra, -0.08)), geom.add(pb, geom.mul(rb, -0.08)),
-                     geom.add(pb, geom.mul(rb, 0.08)), geom.add(pa, geom.mul(ra, 0.08))]
-                paint.quad(*[p3(v, y + 0.04) for v, y in zip(q, (ya, yb, yb, ya))],
+        # Centre line: a solid double line on the harbour's two-way streets, dashes elsewhere
+        # (4 m dashes every 10 m, whatever the sampling).
+        lats = (-0.18, 0.18) if style in ("harbour", "guide") else (0.0,)
+        solid = style == "harbour"
+        spans = [(a.s, a.s + seg)] if solid else []
+        if not solid:
+            k0 = int(math.floor(a.s / 10.0))
+            while k0 * 10.0 < a.s + seg:
+                d0, d1 = max(a.s, k0 * 10.0), min(a.s + seg, k0 * 10.0 + 4.0)
+                if d1 > d0:
+                    spans.append((d0, d1))
+                k0 += 1
+        for d0, d1 in spans:
+            f0, f1 = (d0 - a.s) / seg, (d1 - a.s) / seg
+            p0 = geom.add(a.p, geom.mul(geom.sub(b.p, a.p), f0))
+            p1 = geom.add(a.p, geom.mul(geom.sub(b.p, a.p), f1))
+            y0_, y1_ = ya + (yb - ya) * f0, ya + (yb - ya) * f1
+            dd = geom.norm(geom.sub(b.p, a.p))
+            rr = geom.right_of(dd)
+            for lat in lats:
+                q0, q1 = geom.add(p0, geom.mul(rr, lat)), geom.add(p1, geom.mul(rr, lat))
+                q = [geom.add(q0, geom.mul(rr, -0.08)), geom.add(q1, geom.mul(rr, -0.08)),
+                     geom.add(q1, geom.mul(rr, 0.08)), geom.add(q0, geom.mul(rr, 0.08))]
+                paint.quad(*[p3(v, y + 0.04) for v, y in zip(q, (y0_, y1_, y1_, y0_))],
                            sty["centre"], normal=(0, 1, 0))
         bend = abs(a.k) > 1 / 300
         for side in (-1, 1):
@@ -384,6 +400,51 @@ def building(dist, style, c, y0, w, depth, storeys, yaw, rnd):
             hy = y0 + rnd.uniform(5, 9)
             glow.quad(p3(fa, hy), p3(fb, hy), p3(fb, hy + 1.6), p3(fa, hy + 1.6), ncol,
                       normal=(-right[0], 0, -right[1]))
+
+
+def fill_blocks(plan, style, dist, streets, junctions, rnd, extent):
+    """Blocks and parks in the land between the streets, so no view across the district is
+    empty: a building or a small park on a 60 m grid wherever the street rows leave room."""
+    sty = STYLE[style]
+    x0, z0, x1, z1 = extent
+    trees = []
+    step = 60.0
+    x = x0 + 380
+    count = 0
+    while x < x1 - 380:
+        z = z0 + 380
+        while z < z1 - 380:
+            c = (x + rnd.uniform(-8, 8), z + rnd.uniform(-8, 8))
+            if style == "harbour" and c[1] < 30:
+                z += step
+                continue
+            if corridor_clear(streets, junctions, c, 48.0):
+                if rnd.random() < (0.35 if style == "hills" else 0.7):
+                    lo, hi = sty["storeys"]
+                    storeys = rnd.randint(lo, hi)
+                    if style == "downtown":
+                        storeys = rnd.randint(10, 32)
+                    w, d = rnd.uniform(24, 40), rnd.uniform(24, 40)
+                    if style == "hills":
+                        w, d = rnd.uniform(10, 16), rnd.uniform(9, 14)
+                    building(dist, style, c, plan.ground(*c) - 0.5, w, d, storeys,
+                             rnd.choice((0, 90)) + rnd.uniform(-3, 3), rnd)
+                    count += 1
+                else:
+                    g = dist.mb(p3(c, 0), PAINT)
+                    y = plan.ground(*c) - 0.18
+                    h = 24.0
+                    g.quad((c[0] - h, y, c[1] - h), (c[0] - h, y, c[1] + h), (c[0] + h, y, c[1] + h),
+                           (c[0] + h, y, c[1] - h), (0.33, 0.5, 0.26), normal=(0, 1, 0))
+                    for _ in range(rnd.randint(3, 6)):
+                        q = (c[0] + rnd.uniform(-18, 18), c[1] + rnd.uniform(-18, 18))
+                        trees.append({"template": "TrackTree", "name": "Tree",
+                                      "transform": {"position": [r2(q[0]), r2(plan.ground(*q)), r2(q[1])],
+                                                    "rotation": [0, r2(rnd.uniform(0, 360)), 0],
+                                                    "scale": [r2(rnd.uniform(0.9, 1.4))] * 3}})
+            z += step
+        x += step
+    return count, trees
 
 
 def skyline(plan, style, dist, rnd, centre, radius):
@@ -720,6 +781,8 @@ def bake(plan, tmp):
         extent = (extent[0], -40.0, extent[2], extent[3])
     gv, gi = ground(plan, style, dist, extent)
     nb = buildings(plan, style, dist, streets, junctions, rnd, colliders)
+    nf, park_trees = fill_blocks(plan, style, dist, streets, junctions, rnd, extent)
+    nb += nf
     centre = ((min(xs) + max(xs)) / 2, (min(zs) + max(zs)) / 2)
     radius = max(max(xs) - min(xs), max(zs) - min(zs)) / 2 + 450
     skyline(plan, style, dist, rnd, centre, radius)
@@ -769,7 +832,7 @@ def bake(plan, tmp):
         gverts = [r2(c) for v in gv for c in v]
         objects.append(node("Ground", components=[{"type": "MeshCollider", "vertices": gverts,
                                                     "indices": gi}], static=True))
-    objects.append(node("Props", children=prop_instances(plan, style, streets, junctions, layouts, rnd) + yard,
+    objects.append(node("Props", children=prop_instances(plan, style, streets, junctions, layouts, rnd) + yard + park_trees,
                         static=True))
     cube = f"Track{plan.scene}_Reflection"
     gp = {"type": "GamePlay", "cm": cube, "csa": "CameraStartAni"}
