@@ -70,18 +70,25 @@ void CheckNode(const nlohmann::json& node, const std::string& file, const std::s
 std::vector<std::string> ModelCheck::Templates(RenderAssets& assets) {
   namespace fs = std::filesystem;
   std::vector<std::string> errors;
-  const fs::path dir = fs::path(assets.assetsDir()) / "templates";
-  std::error_code ec;
-  std::vector<fs::path> files;
-  for (const auto& e : fs::directory_iterator(dir, ec))
-    if (e.path().extension() == ".json") files.push_back(e.path());
-  std::sort(files.begin(), files.end());
-  for (const auto& p : files) {
-    const std::string file = "templates/" + p.filename().string();
-    std::ifstream f(p);
-    nlohmann::json doc = nlohmann::json::parse(f, nullptr, false);
-    if (doc.is_discarded()) continue;  // the template check reports unreadable templates
-    CheckNode(doc, file, "", assets, errors);
+  // Templates are object trees; scenes hold theirs under "objects".
+  for (const char* folder : {"templates", "scenes"}) {
+    const fs::path dir = fs::path(assets.assetsDir()) / folder;
+    std::error_code ec;
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(dir, ec))
+      if (e.path().extension() == ".json") files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& p : files) {
+      const std::string file = std::string(folder) + "/" + p.filename().string();
+      std::ifstream f(p);
+      nlohmann::json doc = nlohmann::json::parse(f, nullptr, false);
+      if (doc.is_discarded() || !doc.is_object()) continue;  // their own checks report these
+      if (auto objects = doc.find("objects"); objects != doc.end() && objects->is_array()) {
+        for (const auto& o : *objects) CheckNode(o, file, "", assets, errors);
+      } else {
+        CheckNode(doc, file, "", assets, errors);
+      }
+    }
   }
   return errors;
 }

@@ -353,10 +353,17 @@ TEST_F(ModelFixture, TheDataCheckLoadsEveryModelATemplateNames) {
   std::ofstream(dir / "templates/Bad.json") << R"({"name": "Bad", "children": [{"name": "W",
       "components": [{"type": "ModelInstance", "model": "Sample", "node": "Spoiler"},
                      {"type": "ModelInstance", "model": "Lost"}]}]})";
+  fs::create_directories(dir / "scenes");
+  std::ofstream(dir / "scenes/Room.json") << R"({"objects": [{"name": "Stand",
+      "components": [{"type": "ModelInstance", "model": "Sample", "node": "Turntable"}]}]})";
   auto errors = engine::ModelCheck::Templates(*assets);
   std::string all;
   for (const auto& e : errors) all += e + "\n";
-  ASSERT_EQ(errors.size(), 3u) << all;  // the missing material of Good, and Bad's two faults
+  ASSERT_EQ(errors.size(), 4u) << all;  // Good's missing material, Bad's two faults, Room's
+  EXPECT_NE(all.find("scenes/Room.json: Stand: ModelInstance: node: models/Sample.glb has no node "
+                     "'Turntable'"),
+            std::string::npos)
+      << all;
   EXPECT_NE(all.find("templates/Good.json: Good/W: ModelInstance: materials.Wheel: no material"),
             std::string::npos)
       << all;
