@@ -486,7 +486,10 @@ def ground(plan, style, dist, extent):
             m = dist.mb(((pa[0] + pc[0]) / 2, 0, (pa[2] + pc[2]) / 2), PAVE)
             col = sty["ground"]
             t = step / 10.0
-            m.quad(pa, pd, pc, pb, col, uvs=((0, 0), (0, t), (t, t), (t, 0)), normal=(0, 1, 0))
+            # Lit by the slope, so the hills read as hills.
+            n = glb.face_normal(pa, pd, pc)
+            n = n if n[1] > 0 else (-n[0], -n[1], -n[2])
+            m.quad(pa, pd, pc, pb, col, uvs=((0, 0), (0, t), (t, t), (t, 0)), normal=n)
             idx += [a, d, c, a, c, b]
     if style == "harbour":
         w = dist.mb((0, 0, -200), WATER)

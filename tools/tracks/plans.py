@@ -26,9 +26,9 @@ def flat(x, z):
 
 def hills_ground(x, z):
     # A broad hill rising north of the valley road, with a shoulder to the east.
-    h = 58.0 * math.exp(-((x + 20) ** 2 + (z - 300) ** 2) / (2 * 300.0 ** 2))
-    h += 18.0 * math.exp(-((x - 380) ** 2 + (z - 120) ** 2) / (2 * 160.0 ** 2))
-    h -= 58.0 * math.exp(-((-20) ** 2 + (-600) ** 2) / (2 * 300.0 ** 2))
+    h = 88.0 * math.exp(-((x + 20) ** 2 + (z - 300) ** 2) / (2 * 300.0 ** 2))
+    h += 26.0 * math.exp(-((x - 380) ** 2 + (z - 120) ** 2) / (2 * 160.0 ** 2))
+    h -= 88.0 * math.exp(-((-20) ** 2 + (-600) ** 2) / (2 * 300.0 ** 2))
     return max(0.0, h) if z > -320 else 0.0
 
 
