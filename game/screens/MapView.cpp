@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/AsyncOperation.h"
 #include "engine/core/LoadContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -600,16 +601,32 @@ void MapView::LoadGame() {
 }
 
 engine::Sequence MapView::LoadRace(int sceneId) {
-  co_await engine::NextFrame();  // the loading card shows before the load starts
   const std::string scene = std::to_string(sceneId);
-  if (world().SceneExists(scene) && world().LoadScene(scene)) {
-    engine::Log::Info("map select: loading race scene '{}'", scene);
+  std::shared_ptr<engine::AsyncOperation> op;
+  if (world().SceneExists(scene)) op = world().LoadSceneAsync(scene);
+  if (!op) {
+    engine::Log::Warn("map select: race scene '{}' is not in the game yet; staying in map select",
+                      scene);
+    co_await engine::WaitReal(1.f);
+    SetActive(Load, false);
     co_return;
   }
-  engine::Log::Warn("map select: race scene '{}' is not in the game yet; staying in map select",
-                    scene);
-  co_await engine::WaitReal(1.f);
-  SetActive(Load, false);
+  engine::Log::Info("map select: loading race scene '{}'", scene);
+  // The card stays up while the scene is prepared in the background, and at least a moment,
+  // so it reads as a card rather than a flicker.
+  op->allowSceneActivation = false;
+  engine::Image* bar = nullptr;
+  if (auto* o = Load ? Load->FindDescendant("LoadBarFill") : nullptr)
+    bar = o->GetComponent<engine::Image>();
+  float shown = 0.f;
+  constexpr float kMinCard = 0.6f;
+  while (op->progress() < 0.9f || shown < kMinCard) {
+    shown += world().time().unscaledDeltaTime();
+    if (bar) bar->SetFillAmount(std::min(op->progress() / 0.9f, shown / kMinCard));
+    co_await engine::NextFrame();
+  }
+  if (bar) bar->SetFillAmount(1.f);
+  op->allowSceneActivation = true;
 }
 
 void MapView::OnBtnBackClick() {

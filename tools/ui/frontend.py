@@ -406,7 +406,12 @@ def map_view():
             boosters,
         ]),
         node('Load', rect('stretch', size=(0, 0)), [image(None, [0.02, 0.03, 0.07, 0.96], raycast=True)], [
-            text('Loading...', 40, tag='Loading', tr=rect('center', (0, 0), (600, 80)))], active=False),
+            text('Loading...', 40, tag='Loading', tr=rect('center', (0, 40), (600, 80))),
+            node('LoadBar', rect('center', (0, -40), (560, 26)), [image('ui/bar_bg')], [
+                node('LoadBarFill', rect('stretch', size=(-6, -6)),
+                     [image('ui/bar_fill_orange', sliced=False, imageType='Filled',
+                            fillMethod='Horizontal', fillAmount=0)])]),
+        ], active=False),
     ])
     # Map and exam pictures by picture index: the race scenes' track outlines.
     pictures = ['MiniMap_0', 'MiniMap_1', 'MiniMap_2']
