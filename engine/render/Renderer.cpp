@@ -215,6 +215,7 @@ struct Renderer::Impl {
   std::vector<std::pair<float, ParticleSystem*>> particleDraws;
   std::unique_ptr<ParticleBatch> particleBatch;
   std::shared_ptr<Shader> particleShader;
+  std::shared_ptr<Material> bloomMaterial;
 
   explicit Impl(World& w) : world(w) {}
 
@@ -239,6 +240,7 @@ struct Renderer::Impl {
   void SetViewUniforms(Shader::Gpu::Program& p, const glm::mat4& viewProj, const glm::vec3& camPos);
   void DrawSky(const glm::mat4& viewProj);
   void DrawDebugLines(RenderTexture& target);
+  void ApplyBloom(RenderTexture& scene);
   void TakeScreenshots();
   bool ReadScreen(std::vector<std::uint8_t>& rgba, glm::ivec2& size);
   void ApplyLight(glm::vec3& dir, glm::vec3& color) const;
@@ -275,6 +277,8 @@ Renderer::Renderer(World& world, std::shared_ptr<Window> window, RendererOptions
     });
     m.skyShader = m.assets->FindShader("Hidden/Sky");
     m.particleShader = m.assets->FindShader("Hidden/Particles");
+    if (auto bloom = m.assets->FindShader("Hidden/Bloom"))
+      m.bloomMaterial = std::make_shared<Material>(bloom, "bloom");
     m.particleBatch = std::make_unique<ParticleBatch>();
     m.lineShader = m.assets->FindShader("Hidden/Lines");
     if (m.skyShader) m.skyMaterial = std::make_shared<Material>(m.skyShader, "sky");
@@ -358,6 +362,7 @@ Renderer::~Renderer() {
     }
     m.batches.clear();
     m.particleBatch.reset();
+    m.bloomMaterial.reset();
     m.graphics.reset();
     gl::FlushDeletes();
   }
@@ -982,6 +987,27 @@ void Renderer::Impl::DrawParticles(Camera& cam, const Frustum& frustum, const gl
   if (depthCopy) graphics->ReleaseTemporary(depthCopy);
 }
 
+void Renderer::Impl::ApplyBloom(RenderTexture& scene) {
+  if (!settings.bloom || settings.bloomIntensity <= 0.f || options.quality == RenderQuality::Low ||
+      !bloomMaterial || sortedCameras.empty())
+    return;
+  // A quarter of the size: cheap, and the blur reaches far.
+  const int w = std::max(1, scene.width() / 4), h = std::max(1, scene.height() / 4);
+  RenderTexture* a = graphics->GetTemporary(w, h);
+  RenderTexture* b = graphics->GetTemporary(w, h);
+  Material& m = *bloomMaterial;
+  m.SetFloat("_Threshold", settings.bloomThreshold);
+  m.SetFloat("_Intensity", settings.bloomIntensity);
+  graphics->Blit(scene, *a, m, 0);
+  m.SetVector("_Direction", glm::vec4(1.f, 0.f, 0.f, 0.f));
+  graphics->Blit(*a, *b, m, 1);
+  m.SetVector("_Direction", glm::vec4(0.f, 1.f, 0.f, 0.f));
+  graphics->Blit(*b, *a, m, 1);
+  graphics->Blit(*a, scene, m, 2);
+  graphics->ReleaseTemporary(b);
+  graphics->ReleaseTemporary(a);
+}
+
 void Renderer::Impl::DrawDebugLines(RenderTexture& target) {
   auto lines = debug.lines();
   if (!debug.enabled() || lines.empty() || !haveLastView || !lineMaterial ||
@@ -1071,6 +1097,7 @@ void Renderer::Impl::RenderFrame() {
       graphics->ReleaseTemporary(src);
     }
   }
+  ApplyBloom(*scene);
   DrawDebugLines(*scene);
 
   // Up to the window, then the 2D overlays at full resolution.

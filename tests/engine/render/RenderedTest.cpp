@@ -202,6 +202,28 @@ TEST_F(RenderCheckImage, TheSunCastsShadowsThatLowQualityDrops) {
   }
 }
 
+TEST_F(RenderCheckImage, BloomBrightensAroundBrightPixelsOnHighQualityOnly) {
+  auto mean = [](const Image& im) {
+    float sum = 0.f;
+    for (int y = 4; y < im.size.y; y += 8)
+      for (int x = 4; x < im.size.x; x += 8) {
+        const glm::vec3 c = im.Mean(x, y, 0);
+        sum += c.r + c.g + c.b;
+      }
+    return sum;
+  };
+  RenderSettings& s = renderer_->settings();
+  s.bloom = true;
+  s.bloomThreshold = 0.3f;  // the bright sky and pavements glow
+  s.bloomIntensity = 1.f;
+  Image bloom, low;
+  ASSERT_TRUE(rendertest::StepAndCapture(*world_, *renderer_, bloom.px, bloom.size));
+  EXPECT_GT(mean(bloom), mean(image_) * 1.05f);
+  renderer_->SetQuality(RenderQuality::Low);
+  ASSERT_TRUE(rendertest::StepAndCapture(*world_, *renderer_, low.px, low.size));
+  EXPECT_LT(mean(low), mean(image_) * 1.02f) << "low quality draws no bloom";
+}
+
 // ---------------------------------------------------------------- radial blur
 
 class RadialBlur : public ::testing::Test {
