@@ -96,7 +96,7 @@ def render(name):
 
     scene = bpy.context.scene
     cam_data = bpy.data.cameras.new("Camera")
-    cam_data.lens = 50
+    cam_data.lens = 44
     cam = bpy.data.objects.new("Camera", cam_data)
     scene.collection.objects.link(cam)
     # Blender axes: the car faces -Y, right is -X (see build_cars.to_blender).
