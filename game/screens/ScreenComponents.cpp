@@ -1,10 +1,12 @@
 #include "game/screens/ScreenComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "game/screens/GoodMono.h"
 #include "game/screens/MapSelelct.h"
 #include "game/screens/MapView.h"
 #include "game/screens/MenuNavigation.h"
 #include "game/screens/MenuView.h"
+#include "game/screens/ShopView.h"
 #include "game/screens/TouchMap.h"
 
 namespace game {
@@ -15,6 +17,8 @@ void RegisterScreenComponents(engine::ComponentRegistry& r) {
   r.Register<MapSelelct>("MapSelelct");
   r.Register<TouchMap>("TouchMap");
   r.Register<MenuNavigation>("MenuNavigation");
+  r.Register<ShopView>("ShopView");
+  r.Register<GoodMono>("GoodMono");
 }
 
 }  // namespace game

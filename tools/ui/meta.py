@@ -1,0 +1,112 @@
+#!/usr/bin/env python3
+"""Writes the meta screens' templates (the shop and its goods tile, the daily sign-in, the
+lucky wheel) into assets/templates/, in the front end's style on the 1280x720 canvas.
+Run from anywhere; the outputs are committed."""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+from frontend import (GOLD, ORANGE, PALE, WHITE, button, canvas, icon, image, node, panel,  # noqa: E402
+                      rect, round_button, text, write)
+
+CYAN = '#cce6ff'
+
+
+def top_wallet():
+    items = [('Coins', 'txtPlayerCoins', 'icons/coin', -250, GOLD),
+             ('Diamonds', 'txtPlayerTickets', 'icons/diamond', 0, CYAN),
+             ('Nitro', 'txtPlayerNos', 'icons/nitro', 250, WHITE)]
+    return [node('Wallet' + label, rect('top', (x, -42), (220, 54)), [image('ui/panel_dark')], [
+        icon(ico, (44, 44), (-80, 0)),
+        text('0', 26, 'MiddleCenter', colour, name=txt, tr=rect('center', (20, 0), (150, 44)))])
+        for label, txt, ico, x, colour in items]
+
+
+# ---------------------------------------------------------------- shop
+
+TABS = [('btnShowDiamond', 'icons/diamond', 'Diamonds', -405),
+        ('btnShowGift', 'icons/gift', 'Gift packs', -135),
+        ('btnShowCoins', 'icons/coin', 'Coins', 135),
+        ('btnShowNos', 'icons/nitro', 'Nitro', 405)]
+
+# page image, its goods row (by the goods' page number), title
+PAGES = [('imgShopDiamond', 1, 'Diamonds'), ('imgShopGift', 3, 'Gift packs'),
+         ('imgShopCoins', 0, 'Coins'), ('imgShopNos', 2, 'Nitro')]
+
+
+def good_tile():
+    doc = node('GoodMono', rect('center', (0, 0), (184, 318)),
+               [image('ui/frame_card'), {'type': 'GoodMono', 'tusi': True}], [
+                   node('glow', rect('center', (0, 42), (150, 150)),
+                        [image('ui/frame_slot', [1, 1, 1, 0.55])]),
+                   node('Img', rect('center', (0, 42), (118, 118)),
+                        [image('icons/coin', sliced=False, preserveAspect=True)]),
+                   node('giftname', rect('top', (0, -24), (176, 34)), [], [
+                       text('Pack', 18, name='txtGiftname', tr=rect('stretch', size=(0, 0)))],
+                        active=False),
+                   node('infoGet', rect('center', (0, -52), (176, 40)), [], [
+                       icon('icons/coin', (30, 30), (-58, 0), 'imgGetType'),
+                       text('0', 26, 'MiddleLeft', GOLD, name='txtInfoGet',
+                            tr=rect('center', (18, 0), (120, 36)))]),
+                   node('discount', rect('top-right', (-8, -46), (78, 30), (1, 1)),
+                        [image('ui/btn_red')], [
+                            text('+0%', 16, name='txtdiscount', tr=rect('stretch', size=(0, 0)))],
+                        active=False),
+                   text('', 15, color=PALE, bold=False, name='txtcost',
+                        tr=rect('bottom', (0, 84), (170, 22))),
+                   node('btnClick', rect('bottom', (0, 40), (164, 58)),
+                        [image('ui/btn_green', raycast=True), {'type': 'Button', 'interactable': True}], [
+                            icon('icons/diamond', (28, 28), (-50, 0), 'imgdia'),
+                            text('$0.99', 24, name='money', tr=rect('center', (10, 0), (110, 44)))]),
+               ])
+    doc['name'] = 'GoodMono'
+    write('GoodMono', doc)
+
+
+def shop():
+    tabs = [button(name, (x, -128), (250, 62), 'ui/tab_off', anchor='top', children=[
+        icon(ico, (38, 38), (-84, 0)),
+        text(label, 22, tr=rect('stretch', (22, 0), (-60, 0)))]) for name, ico, label, x in TABS]
+    pages = []
+    for name, row, title in PAGES:
+        pages.append(node(name, rect('center', (0, -40), (1230, 400)), [image('ui/panel_dark')], [
+            node('GoodParent%d' % row, rect('center', (0, 0), (980, 329.2)), []),
+        ], active=(name == 'imgShopDiamond')))
+    gift = node('imgCarGift', rect('stretch', size=(0, 0)), [image(None, [0, 0, 0, 0.6], raycast=True)], [
+        panel('card', (0, -20), (620, 420), header='SUPER GIFT', children=[
+            node('halo', rect('center', (0, 60), (170, 170)), [image('ui/frame_selected')]),
+            icon('icons/gift', (130, 130), (0, 60), 'imgSuperGift'),
+            text('50000 coins, 20 N2O and a car', 24, color=GOLD, name='txtGiftDes',
+                 tr=rect('center', (0, -62), (560, 60)), wrap=True),
+            button('btnBuy', (110, -150), (240, 66), 'ui/btn_orange', '$4.99', fsize=28),
+            button('btnCancel', (-150, -150), (180, 66), 'ui/btn_grey', 'Later', fsize=24),
+        ]),
+    ], active=False)
+    root = node('UIRoot', rect('stretch', size=(0, 0)), [image(None, [0.02, 0.03, 0.08, 0.94], raycast=True)], [
+        node('TopBar', rect('stretch-top', (0, 0), (0, 84), (0.5, 1)), [image(None, [0.03, 0.05, 0.12, 0.9])]),
+        round_button('btnBack', (58, -42), 'ui/btn_round_blue', 'icons/arrow_left', 'top-left', 68),
+        *top_wallet(),
+        round_button('btnClose', (-58, -42), 'ui/btn_round_red', 'icons/close', 'top-right', 68),
+        *tabs,
+        *pages,
+        button('btnGetFree', (150, 56), (260, 76), 'ui/btn_purple', anchor='bottom-left', children=[
+            icon('icons/video', (42, 42), (-86, 0)),
+            text('Free coins', 22, tr=rect('stretch', (24, 0), (-60, 0)))]),
+        button('btnRank', (-150, 56), (260, 76), 'ui/btn_blue', anchor='bottom-right', children=[
+            icon('icons/leaderboard', (42, 42), (-86, 0)),
+            text('Leaderboard', 22, tr=rect('stretch', (24, 0), (-60, 0)))]),
+        gift,
+    ])
+    root['active'] = False
+    doc = canvas('ShopView', 3, [root], [{
+        'type': 'ShopView', 'item': 'GoodMono', 'carPos': 'CarContainer/CarPos', 'tilePitch': 196,
+        'rowHeight': 329.2, 'coin': 'icons/coin', 'diamond': 'icons/diamond', 'nos': 'icons/nitro',
+        'coins': ['icons/coin'] * 6, 'diamonds': ['icons/diamond'] * 6, 'noss': ['icons/nitro'] * 6,
+        'gifts': ['icons/video', 'icons/gift', 'icons/speed', 'icons/trophy', 'icons/cart',
+                  'icons/star']}])
+    write('ShopView', doc)
+
+
+if __name__ == '__main__':
+    good_tile()
+    shop()
