@@ -15,6 +15,8 @@
 #include "game/data/TT.h"
 #include "game/garage/GarageComponents.h"
 #include "game/race/RaceComponents.h"
+#include "game/race/hud/HudComponents.h"
+#include "game/race/hud/RaceHudSpawner.h"
 #include "game/race/track/TrackCheck.h"
 #include "game/race/track/TrackOptions.h"
 #include "game/screens/FrontEndCommands.h"
@@ -55,6 +57,8 @@ class GameModule : public AppModule {
     world.registry().Register<game::TT>("TT");
     world.registry().Register<game::StoreClass>("StoreClass");
     game::RegisterRaceComponents(world.registry());
+    game::RegisterHudComponents(world.registry());
+    world.AddSystem(std::make_unique<game::RaceHudSpawner>());
     game::RegisterGarageComponents(world.registry());
     game::RegisterScreenComponents(world.registry());
     if (auto* runner = world.GetSystem<engine::ScriptRunner>()) game::AddFrontEndCommands(*runner);

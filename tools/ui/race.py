@@ -1,0 +1,122 @@
+#!/usr/bin/env python3
+"""Writes the race's screen templates (the HUD, the race buttons, pause and results) into
+assets/templates/. The layout is on the 1280x720 reference canvas with 3 % safe margins:
+rank at the top left, lap and clock at the top right, speed, nitro tank and bottles at the
+bottom right. Run from anywhere; the outputs are committed."""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+from frontend import (WHITE, PALE, ORANGE, GOLD, rect, node, image, text, icon, button,  # noqa: E402
+                      panel, canvas, write)
+
+MX, MY = 38, 22  # safe margins
+SHADOW = '#000000b0'
+
+
+def label(name, s, size, pos, box, anchor='center', align='MiddleCenter', color=WHITE,
+          tag=None, active=True):
+    n = text(s, size, align, color, tag=tag, name=name, tr=rect(anchor, pos, box))
+    if not active:
+        n['active'] = False
+    return n
+
+
+def digits(name, places, size, pos, advance, anchor='center', color=WHITE, zeros=False,
+           active=True):
+    """A HudDigits read-out: `places` digit places `advance` apart, each with ten
+    pre-shaped labels, centred on pos."""
+    width = places * advance
+    kids = []
+    for p in range(places):
+        x = -width / 2 + advance * (p + 0.5)
+        glyphs = [text(str(d), size, 'MiddleCenter', color, name=str(d),
+                       tr=rect('center', (0, 0), (advance + 8, size * 1.3))) for d in range(10)]
+        kids.append(node(str(p), rect('center', (x, 0), (advance, size * 1.3)), [], glyphs))
+    n = node(name, rect(anchor, pos, (width, size * 1.3)),
+             [{'type': 'HudDigits', 'zeros': zeros}], kids)
+    if not active:
+        n['active'] = False
+    return n
+
+
+def game_info_view():
+    rank = node('RankBox', rect('top-left', (MX + 120, -MY - 58), (240, 116)),
+                [image('race/hud_panel', color=[1, 1, 1, 0.92])], [
+                    node('Accent', rect('stretch-bottom', (0, 0), (0, 6), (0.5, 0)),
+                         [image('ui/panel_header_orange', sliced=True)]),
+                    digits('digRank', 1, 84, (-36, 2), 56),
+                    label('txtCarsNum', '/8', 40, (46, -8), (100, 56), align='MiddleLeft',
+                          color=PALE),
+                ])
+    lap = node('LapBox', rect('top-right', (-MX - 130, -MY - 64), (260, 128)),
+               [image('race/hud_panel', color=[1, 1, 1, 0.92])], [
+                   icon('race/marker_start', (34, 38), (-96, 28), name='lapIcon'),
+                   label('txtLap', '1', 50, (-8, 26), (80, 60), align='MiddleRight'),
+                   label('txtLapNum', '/3', 34, (78, 22), (90, 50), align='MiddleLeft',
+                         color=PALE),
+                   digits('digMinute', 2, 30, (-62, -30), 20, zeros=True, color=GOLD),
+                   label('colon1', ':', 30, (-32, -28), (20, 40), color=GOLD),
+                   digits('digSecond', 2, 30, (-2, -30), 20, zeros=True, color=GOLD),
+                   label('colon2', '.', 30, (26, -30), (20, 40), color=GOLD),
+                   digits('digMilliSecond', 2, 30, (56, -30), 20, zeros=True, color=GOLD),
+                   label('txtOneStar', '00:00:00', 22, (0, -78), (200, 30), color=ORANGE,
+                         active=False),
+               ])
+    # Speed cluster: left of the pedal buttons, so the thumbs never cover it.
+    speed = node('SpeedBox', rect('bottom-right', (-MX - 440, MY + 78), (300, 156)),
+                 [image('race/hud_panel', color=[1, 1, 1, 0.85])], [
+                     digits('digCurrentSpeed', 3, 80, (-22, 22), 50),
+                     label('kmh', 'km/h', 24, (104, 6), (70, 30), align='MiddleLeft',
+                           color=PALE),
+                     # The nitro tank along the bottom, the bottle boost above it.
+                     node('FuelBg', rect('bottom', (0, 22), (260, 18)), [image('ui/bar_bg')], [
+                         node('imgFuel', rect('stretch', size=(-4, -4)),
+                              [image('ui/bar_fill_blue', sliced=False, imageType='Filled',
+                                     fillMethod='Horizontal', fillAmount=1.0)]),
+                     ]),
+                     node('NosTimeBg', rect('bottom', (0, 44), (260, 8)), [image('ui/bar_bg')], [
+                         node('imgNostime', rect('stretch', size=(-2, -2)),
+                              [image('ui/bar_fill_orange', sliced=False, imageType='Filled',
+                                     fillMethod='Horizontal', fillAmount=0.0)]),
+                     ]),
+                 ])
+    bottle = node('btnUseFull', rect('bottom-right', (-MX - 660, MY + 70), (112, 112)),
+                  [image('race/race_nitro', sliced=False, raycast=True, color=[1, 1, 1, 0.9]),
+                   {'type': 'Button', 'interactable': True}], [
+                      node('FullAAni', rect('stretch', size=(16, 16)),
+                           [image('race/race_nitro', sliced=False, color=[0.5, 0.8, 1, 0.45])],
+                           active=False),
+                      node('NosCount', rect('bottom-right', (-6, 12), (64, 34)),
+                           [image('ui/panel_dark')], [
+                               label('txtNos', 'X0', 24, (0, 0), (64, 34), color=GOLD)]),
+                  ])
+    nitro_ready = node('NitroReady', rect('bottom-right', (-MX - 440, MY + 164), (220, 30)),
+                       [image('ui/panel_header_blue')], [
+                           icon('icons/nitro', (24, 24), (-86, 0)),
+                           label('nitroText', 'NITRO', 20, (10, 0), (160, 30), tag='Nos')],
+                       active=False)
+    wrong = node('imgNixing', rect('top', (0, -MY - 150), (420, 96)),
+                 [image('ui/btn_red', color=[1, 1, 1, 0.92])], [
+                     icon('icons/warning', (60, 60), (-160, 0)),
+                     icon('icons/arrow_down', (44, 44), (160, 0)),
+                     label('txtNixing', 'WRONG WAY', 40, (0, 0), (280, 70)),
+                 ], active=False)
+    elim = node('EliminationBox', rect('top', (0, -MY - 44), (300, 72)),
+                [image('race/hud_panel', color=[1, 1, 1, 0.92])], [
+                    icon('icons/warning', (40, 40), (-110, 0), name='elimIcon'),
+                    label('elimCaption', 'OUT IN', 24, (-30, 0), (110, 40), color=PALE),
+                    digits('digNexteltminationTime', 2, 44, (64, 0), 30, color=ORANGE),
+                    label('elimUnit', 's', 24, (112, -6), (30, 40), color=PALE),
+                ], active=False)
+    out_time = node('PlayerOutTime', rect('center', (0, 80), (300, 200)), [], [
+        digits('digPlayerOutTime', 1, 150, (0, 0), 110, color=ORANGE)], active=False)
+    out = node('OutBox', rect('top', (0, -MY - 130), (520, 64)), [image('ui/toast')], [
+        label('txtOut', 'OUT', 32, (0, 0), (500, 60), color='#ff6a5c')], active=False)
+    root = node('UIRoot', rect('stretch', size=(0, 0)), [],
+                [rank, lap, speed, nitro_ready, bottle, elim, out, out_time, wrong])
+    write('GameInfoView', canvas('GameInfoView', 3, [root], [{'type': 'GameInfoView'}]))
+
+
+if __name__ == '__main__':
+    game_info_view()
