@@ -4,7 +4,8 @@
 //   RenderCheckFrame  the renderer's check scene;
 //   ShowroomFrame     the garage showroom with a car on its stand;
 //   ProvingEightCars  eight cars sliding round each other on the proving ground at dusk,
-//                     with shadows, tyre smoke, skid marks and four nitro flames burning.
+//                     with shadows, tyre smoke, skid marks and four nitro flames burning,
+//                     on high and on low quality.
 // With NS_BENCH_SHOTS=DIR each frame is also written to DIR/<name>.png once measured.
 #include <benchmark/benchmark.h>
 
@@ -54,7 +55,7 @@ struct Rig {
   std::unique_ptr<game::SheetCarStats> carStats;
   vehicle::ProvingOptions options{0, false};
 
-  bool Open(benchmark::State& state) {
+  bool Open(benchmark::State& state, engine::RenderQuality quality = engine::RenderQuality::High) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     engine::Log::SetLevel(engine::LogLevel::Error);
     engine::WindowOptions wo;
@@ -69,7 +70,9 @@ struct Rig {
     world = std::make_unique<engine::World>(engine::WorldOptions{AssetsDir(), 1, false});
     engine::World& w = *world;
     engine::RegisterRenderComponents(w.registry());
-    renderer = &w.AddSystem(std::make_unique<engine::Renderer>(w, std::move(window)));
+    engine::RendererOptions ro;
+    ro.quality = quality;
+    renderer = &w.AddSystem(std::make_unique<engine::Renderer>(w, std::move(window), ro));
     w.AddSystem(std::make_unique<engine::Physics>(w));
     w.AddSystem(std::make_unique<engine::Navigation>(w));
     engine::RegisterPhysicsComponents(w.registry());
@@ -164,7 +167,8 @@ BENCHMARK(BM_ShowroomFrame)->Args({1280, 720})->Iterations(120)->Unit(benchmark:
 // tails out, seen from a chase position behind the first.
 void BM_ProvingEightCars(benchmark::State& state) {
   Rig rig;
-  if (!rig.Open(state)) return;
+  const bool high = state.range(2) != 0;
+  if (!rig.Open(state, high ? engine::RenderQuality::High : engine::RenderQuality::Low)) return;
   engine::World& w = *rig.world;
   if (!w.LoadScene("Proving")) {
     state.SkipWithError("no Proving scene");
@@ -214,9 +218,14 @@ void BM_ProvingEightCars(benchmark::State& state) {
     w.Step(1.0 / 60.0);
   }
   const std::function<void()> each = follow;
-  rig.Measure(state, "proving-eight-cars", each);
+  rig.Measure(state, high ? "proving-eight-cars" : "proving-eight-cars-low", each);
 }
-BENCHMARK(BM_ProvingEightCars)->Args({1280, 720})->Iterations(120)->Unit(benchmark::kMillisecond);
+// Third argument: quality (1 high, 0 low).
+BENCHMARK(BM_ProvingEightCars)
+    ->Args({1280, 720, 1})
+    ->Args({1280, 720, 0})
+    ->Iterations(120)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
