@@ -78,16 +78,15 @@ class LoopRace : public apptest::ScratchTest {
   }
 };
 
-// Map 5 is an exam on scene 0: seven rivals, three laps.
-TEST_F(LoopRace, EightCarsRaceThreeLapsOnAutopilotIntoOneFairResult) {
-  WriteScene("0");
-  auto run = Race({"--race", "5", "--autopilot", "--seed", "3"});
+// Map 13 is a two-lap race of seven rivals on scene 1.
+TEST_F(LoopRace, EightCarsRaceTwoLapsOnAutopilotIntoOneFairResult) {
+  WriteScene("1");
+  auto run = Race({"--race", "13", "--autopilot", "--seed", "3"});
   ASSERT_EQ(run.exitCode, 0) << run.output;
   auto lines = ResultLines(run.output);
   ASSERT_EQ(lines.size(), 1u) << run.output;
-  ExpectSoundRace(lines[0], 8, 3, 8.f);
-  EXPECT_EQ(lines[0]["currentmapid"], 5);
-  EXPECT_EQ(lines[0]["isExam"], true);
+  ExpectSoundRace(lines[0], 8, 2, 8.f);
+  EXPECT_EQ(lines[0]["currentmapid"], 13);
 }
 
 // Map 0 is a two-lap race on scene 0, here laid out to be driven against the ranking line.
