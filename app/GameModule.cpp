@@ -20,6 +20,7 @@
 #include "game/race/track/TrackCheck.h"
 #include "game/race/track/TrackOptions.h"
 #include "game/screens/FrontEndCommands.h"
+#include "game/screens/RaceIntroSpawner.h"
 #include "game/screens/ScreenComponents.h"
 #include "game/shell/GameContext.h"
 #include "game/shell/GameOptions.h"
@@ -61,6 +62,7 @@ class GameModule : public AppModule {
     world.AddSystem(std::make_unique<game::RaceHudSpawner>());
     game::RegisterGarageComponents(world.registry());
     game::RegisterScreenComponents(world.registry());
+    world.AddSystem(std::make_unique<game::RaceIntroSpawner>());
     if (auto* runner = world.GetSystem<engine::ScriptRunner>()) game::AddFrontEndCommands(*runner);
     // Platform services: the null ones until a platform module has provided its own.
     if (!world.Service<platform::Ads>()) world.Provide<platform::Ads>(&platform::NullAds::Shared());

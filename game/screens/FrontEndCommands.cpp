@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/automation/ScriptCall.h"
@@ -12,9 +14,12 @@
 #include "engine/core/World.h"
 #include "game/data/PlayerManager.h"
 #include "game/garage/CarsView.h"
+#include "game/race/GameControll.h"
+#include "game/race/GamePlay.h"
 #include "game/screens/MapView.h"
 #include "game/screens/MenuView.h"
 #include "game/shell/GameMgr.h"
+#include "vehicle/car/VPC_CarControllerV3.h"
 
 namespace game {
 
@@ -65,6 +70,36 @@ void AddFrontEndCommands(engine::ScriptRunner& runner) {
     // (the old menu's handle reads null once that menu is gone).
     return !*before && MenuView::Instance ? engine::ScriptStatus::Done
                                           : engine::ScriptStatus::Running;
+  });
+  // "race loaded": waits until a race scene has set its race up (its intro running);
+  // "race wait": until the race runs (past the intro's GO). Each fails after 60 s of real time.
+  for (const char* name : {"race loaded", "race wait"}) {
+    const bool started = std::string_view(name) == "race wait";
+    runner.AddCommand(name, [started, name](engine::ScriptCall& call) {
+      using Clock = std::chrono::steady_clock;
+      const double now = std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+      if (call.first()) {
+        if (!call.ArgCount(0, 0)) return engine::ScriptStatus::Failed;
+        call.deadline() = now + 60.0;
+      }
+      auto* play = GamePlay::Instance.get();
+      GameControll* race = play ? play->controller().get() : nullptr;
+      if (race && (!started || race->start)) return engine::ScriptStatus::Done;
+      if (now > call.deadline())
+        return call.Fail(std::string(name) + ": no race " + (started ? "started" : "set up"));
+      return engine::ScriptStatus::Running;
+    });
+  }
+  // The player's car runs at KMH or faster.
+  runner.AddCommand("race speed", [](engine::ScriptCall& call) {
+    std::int64_t kmh = 0;
+    if (!call.ArgCount(1, 1) || !call.IntArg(0, kmh)) return engine::ScriptStatus::Failed;
+    auto* play = GamePlay::Instance.get();
+    auto* car = play && play->controller() ? play->controller()->playerCarControll.get() : nullptr;
+    if (!car) return call.Fail("race speed: there is no player's car");
+    if (car->CurrentSpeed >= float(kmh)) return engine::ScriptStatus::Done;
+    return call.Fail("expected the player's car at " + std::to_string(kmh) +
+                     " km/h or more, found " + std::to_string(int(car->CurrentSpeed)));
   });
 }
 

@@ -8,6 +8,7 @@
 #include "game/screens/MenuView.h"
 #include "game/screens/ShopView.h"
 #include "game/screens/TouchMap.h"
+#include "game/screens/UIStart.h"
 
 namespace game {
 
@@ -19,6 +20,7 @@ void RegisterScreenComponents(engine::ComponentRegistry& r) {
   r.Register<MenuNavigation>("MenuNavigation");
   r.Register<ShopView>("ShopView");
   r.Register<GoodMono>("GoodMono");
+  r.Register<UIStart>("UIStart");
 }
 
 }  // namespace game
