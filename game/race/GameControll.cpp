@@ -36,6 +36,7 @@
 #include "game/race/track/AIWaypointsContainer.h"
 #include "game/race/track/Level.h"
 #include "game/race/track/RankWaypointsContainer.h"
+#include "game/race/traffic/EasyAISpawn.h"
 #include "game/shell/GameContext.h"
 #include "game/shell/GameMgr.h"
 #include "game/shell/PoolManager.h"
@@ -341,6 +342,13 @@ void GameControll::GameRacing() {
   Hud().ShowRacePanel();
   if (auto* racer = playerAICarControll.get()) Hud().SetRank(racer->rank);
   if (cam) cam->SetEnabled(true);
+  if (!spawner && (map_.busNum > 0 || map_.copNum > 0))
+    if (EasyAISpawn* traffic = EasyAISpawn::Create(world_, level_)) {
+      for (const auto& ref : cars)
+        if (auto* racer = ref.get()) EasyAISpawn::MarkCar(racer->sceneObject());
+      traffic->Launch(playerAICarControll.get(), map_.busNum, map_.copNum);
+      spawner = traffic;
+    }
 }
 
 // ---- clock, ranking, laps
@@ -507,6 +515,7 @@ void GameControll::GameOver() {
   if (over || ending_) return;
   ending_ = true;
   start = false;
+  if (auto* traffic = spawner.get()) traffic->GameOver();
   float besttime = map_.BestTime();
   alltime = float(minute) * 60.f + float(second) + millisecond;
   CalcuCarsDisAndRank();

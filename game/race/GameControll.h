@@ -25,6 +25,7 @@ class VPC_CarControllerV3;
 namespace game {
 
 class AIWaypointsContainer;
+class EasyAISpawn;
 class GamePlay;
 class Level;
 class Map;
@@ -113,6 +114,8 @@ class GameControll : public RaceControl {
   engine::Ref<vehicle::VPC_CarControllerV3> playerCarControll;
   engine::Ref<VPC_AICarController> playerAICarControll;
   engine::Ref<AIWaypointsContainer> PlayerAiWay;
+  // The street traffic and police, launched at GameRacing on a map that has them.
+  engine::Ref<EasyAISpawn> spawner;
   std::vector<engine::Ref<VPC_AICarController>> cars;
   std::vector<engine::Ref<VPC_AICarController>> activeCars;
   bool fireactive = false, cratelap2 = false, cratelap3 = false, cratefinsih = false;

@@ -9,6 +9,9 @@
 #include "game/race/PlayShare.h"
 #include "game/race/ai/VPC_AICarController.h"
 #include "game/race/track/TrackComponents.h"
+#include "game/race/traffic/AI_Traffic.h"
+#include "game/race/traffic/EasyAISpawn.h"
+#include "game/race/traffic/PoliceLights.h"
 #include "game/race/triggers/TriggerBrake.h"
 #include "game/race/triggers/TriggerDift.h"
 #include "game/race/triggers/TriggerNos.h"
@@ -35,6 +38,9 @@ void RegisterRaceComponents(engine::ComponentRegistry& registry) {
   registry.Register<swapToExploder>("swapToExploder");
   registry.Register<TriggerBrake>("TriggerBrake");
   registry.Register<TriggerDift>("TriggerDift");
+  registry.Register<EasyAISpawn>("EasyAISpawn");
+  registry.Register<AI_Traffic>("AI_Traffic");
+  registry.Register<PoliceLights>("PoliceLights");
 }
 
 }  // namespace game

@@ -477,7 +477,10 @@ def build_maps(ai_count):
                 "passtimer": passtimer,
                 "sceneid": scene,
                 "levelindex": layout,
-                "busNum": min(4, e + pos // 2),
+                # Street traffic from the second map of the second episode on; the first
+                # episode and the exams race on empty streets.
+                "busNum": 0 if e == 0 or is_exam or (e == 1 and pos == 0)
+                else min(5, 1 + e + pos // 2),
                 "copNum": 1 if e >= 2 and not is_exam else 0,
                 "limitCar": "",
                 "lap": laps,
