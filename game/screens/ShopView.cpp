@@ -25,6 +25,7 @@
 #include "game/garage/MetaPanels.h"
 #include "game/screens/GoodMono.h"
 #include "game/screens/MapView.h"
+#include "game/screens/Sign.h"
 #include "game/services/SdkAppPurchasing.h"
 #include "game/shell/AdGetType.h"
 #include "game/shell/GameManager.h"
@@ -73,16 +74,24 @@ int Shown(const engine::Text* t) {
   return ec == std::errc() ? v : 0;
 }
 
-// The front end's meta panels as this scene has them: the shop here, the others still
-// reach their null implementation.
+// The front end's meta panels as this scene has them: the shop, the sign-in and the wheel;
+// the others still reach their null implementation.
 struct MetaPanelsImp final : MetaPanels {
   MetaPanels& null = NullMetaPanels::Shared();
   engine::World* world = nullptr;
   void ShowShopPanel(int page) override {
     if (auto* v = ShopView::Instance.get()) v->ShowShopPanel(page);
   }
-  bool CanSign() override { return null.CanSign(); }
-  void ShowSign() override { null.ShowSign(); }
+  bool CanSign() override {
+    auto* s = Sign::Instance.get();
+    return s ? s->CanSignNow() : null.CanSign();
+  }
+  void ShowSign() override {
+    if (auto* s = Sign::Instance.get())
+      s->ShowSign();
+    else
+      null.ShowSign();
+  }
   void ShowBonus() override { null.ShowBonus(); }
   void HideBonus() override { null.HideBonus(); }
   bool BonusShown() override { return null.BonusShown(); }

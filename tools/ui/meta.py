@@ -110,3 +110,42 @@ def shop():
 if __name__ == '__main__':
     good_tile()
     shop()
+
+
+# ---------------------------------------------------------------- daily sign-in
+
+GIFTS = [('icons/nitro', '+5', WHITE), ('icons/coin', '+6000', GOLD), ('icons/diamond', '+10', CYAN),
+         ('icons/nitro', '+10', WHITE), ('icons/diamond', '+20', CYAN), ('icons/coin', '+24000', GOLD),
+         ('icons/trophy', 'Vortex', ORANGE)]
+
+
+def sign():
+    slots = []
+    for i, (ico, amount, colour) in enumerate(GIFTS):
+        last = i == 6
+        slots.append(node('Day%d' % i, rect('center', (-465 + i * 155, 10), (146, 230)),
+                          [image('ui/frame_selected' if last else 'ui/frame_card')], [
+            text('Day %d' % (i + 1), 22, color=ORANGE if last else WHITE,
+                 tr=rect('top', (0, -24), (140, 34))),
+            icon(ico, (86, 86), (0, 16), 'gift'),
+            text(amount, 24, color=colour, tr=rect('bottom', (0, 40), (140, 36))),
+            node('Locked', rect('stretch', size=(0, 0)), [image('ui/frame_slot', [0.05, 0.07, 0.15, 0.82])],
+                 [icon('icons/lock', (52, 52), (0, 16))]),
+            node('Geted', rect('stretch', size=(0, 0)), [image('ui/frame_slot', [0.1, 0.3, 0.12, 0.6])],
+                 [icon('icons/check', (72, 72), (0, 16))], active=False),
+        ]))
+    root = node('UIRoot', rect('stretch', size=(0, 0)), [image(None, [0, 0, 0, 0.6], raycast=True)], [
+        panel('SignPanel', (0, 0), (1150, 470), header='DAILY GIFT', children=[
+            text('Sign in every day for a gift. Day 7: the Vortex!', 20, color=PALE, bold=False,
+                 tr=rect('top', (0, -80), (1000, 30))),
+            *slots,
+            button('btnSign', (0, -180), (300, 70), 'ui/btn_orange', 'CLAIM', fsize=30),
+            round_button('btnClose', (-12, -12), 'ui/btn_round_red', 'icons/close', 'top-right', 60),
+        ]),
+    ])
+    root['active'] = False
+    write('Sign', canvas('Sign', 4, [root], [{'type': 'Sign'}]))
+
+
+if __name__ == '__main__':
+    sign()
