@@ -84,7 +84,7 @@ struct MetaPanelsImp final : MetaPanels {
   }
   bool CanSign() override {
     auto* s = Sign::Instance.get();
-    return s ? s->CanSignNow() : null.CanSign();
+    return s ? s->OfferDue() : null.CanSign();
   }
   void ShowSign() override {
     if (auto* s = Sign::Instance.get())
@@ -297,7 +297,11 @@ void ShopView::HidePanel() {
   Sound(MusicName::click);
   Hide();
   if (auto* o = world().Find(carPosPath_)) o->SetActive(true);
+  // Back from the shop is not a new visit: the sign-in does not open by itself.
+  auto* sign = Sign::Instance.get();
+  if (sign) sign->holdOffer = true;
   if (auto* c = CarsView::Instance.get()) c->ShowPanel();
+  if (sign) sign->holdOffer = false;
 }
 
 void ShopView::OnBtnCloseClick() {

@@ -92,6 +92,10 @@ bool Sign::CanSignNow() {
   return canSign;
 }
 
+bool Sign::OfferDue() {
+  return !holdOffer && CanSignNow();
+}
+
 void Sign::HideGarageSignButton() {
   if (auto* c = CarsView::Instance.get())
     if (auto* b = c->sceneObject().FindDescendant("btnShowSign")) b->SetActive(false);

@@ -39,6 +39,10 @@ class Sign : public PanelBase<Sign> {
   void Init();
   // canSign as of the clock now (the garage asks when it opens).
   bool CanSignNow();
+  // A due claim the garage may open the panel for by itself (not while a panel over the
+  // garage, such as the shop, hands it back: holdOffer).
+  bool OfferDue();
+  bool holdOffer = false;
   void ShowSign();
   void OnBtnSignClick();
   void OnBtnCloseClick();
