@@ -5,6 +5,7 @@
 #include "app/AppModule.h"
 #include "app/CliValues.h"
 #include "app/RaceRunner.h"
+#include "engine/automation/ScriptRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
@@ -47,6 +48,7 @@ class RaceModule : public AppModule {
     RaceRunner::Options options;
     options.autopilot = autopilot_;
     options.headless = context.headless;
+    options.stay = world.GetSystem<engine::ScriptRunner>() != nullptr;
     if (auto* proving = world.Service<vehicle::ProvingOptions>()) options.car = proving->car;
     options.all = raceAll_;
     if (!raceAll_) options.maps.push_back(race_);

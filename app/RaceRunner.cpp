@@ -195,7 +195,8 @@ void RaceRunner::AfterLateUpdate(engine::World& world) {
       Report(world, nullptr);
       race_.reset();
       phase_ = Phase::WaitFrontEnd;
-      if (!options_.headless) phase_ = Phase::Done;  // a played race stays on screen
+      // A played race stays on screen, and so does the one a script goes on to read.
+      if (!options_.headless || options_.stay) phase_ = Phase::Done;
     }
   }
 }

@@ -25,6 +25,7 @@ class RaceRunner : public engine::System {
     int car = 0;
     bool autopilot = false;
     bool headless = true;
+    bool stay = false;  // a script drives the game: the last race stays for it to read
   };
   explicit RaceRunner(Options options);
   ~RaceRunner() override;

@@ -6,6 +6,7 @@
 #include "game/screens/MapView.h"
 #include "game/screens/MenuNavigation.h"
 #include "game/screens/MenuView.h"
+#include "game/screens/OverView.h"
 #include "game/screens/ShopView.h"
 #include "game/screens/Sign.h"
 #include "game/screens/TouchMap.h"
@@ -19,6 +20,7 @@ void RegisterScreenComponents(engine::ComponentRegistry& r) {
   r.Register<MapSelelct>("MapSelelct");
   r.Register<TouchMap>("TouchMap");
   r.Register<MenuNavigation>("MenuNavigation");
+  r.Register<OverView>("OverView");
   r.Register<ShopView>("ShopView");
   r.Register<GoodMono>("GoodMono");
   r.Register<UIStart>("UIStart");

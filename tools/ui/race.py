@@ -118,5 +118,99 @@ def game_info_view():
     write('GameInfoView', canvas('GameInfoView', 3, [root], [{'type': 'GameInfoView'}]))
 
 
+
+
+def over_view():
+    dim = node('Dim', rect('stretch', size=(0, 0)), [image(None, [0.01, 0.02, 0.06, 0.55],
+                                                          raycast=True)])
+    banner = node('imgWinOrLose', rect('center', (0, 90), (760, 190)), [], [
+        node('imgBanner', rect('stretch', size=(0, 0)), [image('ui/banner_win')], [
+            label('txtBanner', 'Passed', 64, (0, 10), (600, 100), tag=None)]),
+    ])
+    nxt = button('btnNext', (0, MY + 70), (300, 96), 'ui/btn_green', label='NEXT', tag='NEXT',
+                 fsize=34, anchor='bottom', active=False)
+    rows = []
+    for i in range(8):
+        bg = [1, 1, 1, 0.0] if i % 2 == 0 else [1, 1, 1, 0.07]
+        rows.append(node('Row%d' % i, rect('top', (0, -24 - 48 * i), (600, 46)),
+                         [image(None, bg)], [
+                             label('rank', str(i + 1), 26, (-270, 0), (50, 44)),
+                             label('playername', 'Racer', 22, (-130, 0), (220, 44),
+                                   align='MiddleLeft'),
+                             label('carname', 'Car', 20, (70, 0), (150, 44), align='MiddleLeft',
+                                   color=PALE),
+                             node('carrate', rect('center', (160, 0), (40, 40)),
+                                  [image('icons/badge_C', sliced=False, preserveAspect=True)]),
+                             label('time', '00:00:00', 22, (245, 0), (120, 44),
+                                   align='MiddleRight'),
+                         ]))
+    ranking = node('Ranking', rect('left', (24 + 300, -10), (600, 400)),
+                   [image('ui/panel_dark', color=[1, 1, 1, 0.6])], rows)
+    stars = [node('star%d' % i, rect('center', (-80 + 80 * i, 0), (72, 72)),
+                  [image('icons/star', sliced=False, preserveAspect=True)]) for i in range(3)]
+    star_slots = [node('slot%d' % i, rect('center', (-80 + 80 * i, 0), (64, 64)),
+                       [image('icons/star_dark', sliced=False, preserveAspect=True)])
+                  for i in range(3)]
+
+    def prize_row(name, caption, tag, amount, y, ico='icons/coin'):
+        return node(name, rect('top', (0, y), (340, 44)), [image('ui/panel_light',
+                                                              color=[1, 1, 1, 0.1])], [
+            label('caption', caption, 22, (-60, 0), (200, 40), align='MiddleLeft', tag=tag),
+            icon(ico, (30, 30), (70, 0)),
+            label(amount, '+0', 24, (126, 0), (100, 40), align='MiddleRight', color=GOLD),
+        ])
+    prize = node('Prize', rect('bottom', (0, 14), (360, 240), (0.5, 0)), [], [
+        label('txtFirstPass', 'Passed', 28, (0, -20), (340, 40), anchor='top', color=WHITE),
+        prize_row('rowFirstPass', 'First win', 'First_Pass', 'txtFirstPassPrize', -66),
+        prize_row('rowStar', 'Stars', None, 'txtStarPrize', -112, 'icons/star'),
+        prize_row('rowRecord', 'New record', 'New_Recond', 'txtRecondPrize', -158),
+        node('rowTotal', rect('bottom', (0, 6), (340, 48), (0.5, 0)), [image('ui/panel_header_orange')], [
+            icon('icons/coin', (36, 36), (-130, 0)),
+            label('txtAllRecond', '0', 30, (30, 0), (220, 44), align='MiddleRight'),
+        ]),
+    ])
+    summary = node('Summary', rect('right', (-24 - 190, -10), (380, 400)),
+                   [image('ui/panel_dark', color=[1, 1, 1, 0.6])], [
+                       node('imgRank', rect('top', (-120, -56), (80, 80)),
+                            [image('icons/medal_1', sliced=False, preserveAspect=True)]),
+                       label('txtRank', '1', 64, (-30, -56), (90, 90), anchor='top'),
+                       label('txtTime', '00:00:00', 30, (90, -56), (150, 50), anchor='top',
+                             color=GOLD),
+                       node('Stars', rect('top', (0, -140), (260, 80)), [],
+                            star_slots + stars),
+                       node('BestBox', rect('top', (0, -196), (360, 34)), [], [
+                           icon('icons/trophy', (26, 26), (-160, 0)),
+                           label('txtBestTime', '00:00:00', 22, (-70, 0), (140, 32),
+                                 color=PALE),
+                           {'name': 'txttime', 'layer': 'UI',
+                            'transform': rect('center', (80, 0), (160, 32)),
+                            'components': [{'type': 'Text', 'text': '', 'fontSize': 22,
+                                            'alignment': 'MiddleCenter', 'color': WHITE,
+                                            'raycastTarget': False, 'fontStyle': 'Bold',
+                                            'horizontalOverflow': 'Overflow',
+                                            'richText': True}],
+                            'children': []},
+                       ]),
+                       prize,
+                   ])
+    bottom = node('bottom', rect('stretch-bottom', (0, MY + 6), (0, 96), (0.5, 0)), [], [
+        button('btnRunAgain', (-250, 48), (260, 92), 'ui/btn_blue', label='Run again',
+               tag='Run_Again', fsize=28, anchor='bottom', active=False),
+        button('btnContinue', (250, 48), (260, 92), 'ui/btn_green', label='Continue',
+               tag='Continue', fsize=28, anchor='bottom', active=False),
+        button('btnGetFreeCoins', (0, 48), (200, 92), 'ui/btn_purple', anchor='bottom',
+               active=False, ico='icons/video', icosize=(52, 52)),
+    ])
+    settlement = node('imgSettlement', rect('stretch', size=(0, 0)), [], [
+        node('Header', rect('top', (0, -MY - 34), (420, 64)), [image('ui/panel_header_orange')],
+             [text('Results', 34, tag='Result')]),
+        ranking, summary, bottom,
+    ], active=False)
+    root = node('UIRoot', rect('stretch', size=(0, 0)), [], [dim, banner, settlement, nxt],
+                active=False)
+    write('OverView', canvas('OverView', 6, [root], [{'type': 'OverView'}]))
+
+
 if __name__ == '__main__':
     game_info_view()
+    over_view()

@@ -8,7 +8,7 @@ namespace game {
 // into every scene that holds a race, so each race scene needs no copy of them.
 class RaceHudSpawner : public engine::System {
  public:
-  static constexpr const char* kTemplates[] = {"GameInfoView"};
+  static constexpr const char* kTemplates[] = {"GameInfoView", "OverView"};
   void SceneActivated(engine::World& world) override;
 };
 
