@@ -1,10 +1,13 @@
 #include "game/screens/UIStart.h"
 
+#include <nlohmann/json.hpp>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
 #include <string>
 
+#include "engine/core/LoadContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/ServiceOr.h"
@@ -18,11 +21,12 @@
 #include "game/data/MapManager.h"
 #include "game/race/GameControll.h"
 #include "game/race/GamePlay.h"
+#include "game/race/NullRaceHud.h"
+#include "game/race/RaceHud.h"
 #include "game/race/track/CameraLookScene.h"
 #include "game/race/track/CameraStartAni.h"
 #include "game/race/track/Level.h"
 #include "game/shell/GameMgr.h"
-#include "game/shell/RaceView.h"
 #include "game/text_audio/SoundManager.h"
 #include "game/text_audio/TextLuangerManager.h"
 #include "game/text_audio/UIWjTextInt.h"
@@ -35,7 +39,6 @@ namespace game {
 namespace {
 
 constexpr float kSlideTime = 0.3f;
-constexpr float kCardOut = 500.f;  // the card's panels wait this far left of their place
 
 template <class T>
 T* Below(engine::SceneObject& root, const char* name) {
@@ -61,6 +64,11 @@ void BindLabel(engine::Text* t, int id) {
 }
 
 }  // namespace
+
+void UIStart::Configure(const nlohmann::json& s, engine::LoadContext& ctx) {
+  Component::Configure(s, ctx);
+  ctx.Read(s, "slideOut", slideOut);
+}
 
 void UIStart::Awake() {
   engine::SceneObject& root = sceneObject();
@@ -94,14 +102,16 @@ void UIStart::Start() {
     BindLabel(txtDesc.get(), map->des);
     if (auto* t = txtPrice.get()) t->SetText(std::to_string(map->award[2]));
   }
-  engine::ServiceOr<RaceView, NullRaceView>(world()).ShowRacePanels(false);
   if (!play->StartGame()) {
     engine::Log::Error("race intro: the race could not be set up; the intro stops");
     world().Destroy(sceneObject());
     return;
   }
+  // The HUD (which the set-up fills in) and the race buttons stay hidden until GO; the race
+  // shows them as it starts.
+  engine::ServiceOr<RaceHud, NullRaceHud>(world()).HideRace();
   if (infoPos && panels[0]) {
-    float out = infoPos->anchoredPosition().x - kCardOut;
+    float out = infoPos->anchoredPosition().x - slideOut;
     for (auto& p : panels)
       if (auto* r = p.get()) r->SetAnchoredPosition({out, r->anchoredPosition().y});
   }
@@ -231,7 +241,7 @@ engine::Sequence UIStart::Intro() {
   step_ = 3;
   EndFlyOver();
   if (play) play->StarGame();
-  Slide(x - kCardOut, 0.1f);
+  Slide(x - slideOut, 0.1f);
   if (auto* cam = vehicle::VPC_Camera::Instance.get(); cam && cam->cam) cam->cam->SetEnabled(false);
   Play("go1");
   ShowCount(0);
@@ -269,7 +279,6 @@ engine::Sequence UIStart::Intro() {
       if (auto* d = f.get()) world().Destroy(d->sceneObject());
   // The chase camera takes over even when the start-line rig has no camera of its own.
   if (auto* cam = vehicle::VPC_Camera::Instance.get(); cam && cam->cam) cam->cam->SetEnabled(true);
-  engine::ServiceOr<RaceView, NullRaceView>(world()).ShowRacePanels(true);
   // Until the race buttons drive it, the player's car takes the keyboard and a controller.
   if (auto* gc = play ? play->controller().get() : nullptr)
     if (auto* car = gc->playerCarControll.get();

@@ -25,6 +25,7 @@ class CameraLookScene;
 // The template's children: "Fade" (black overlay), "infoPos" (the card's anchor), "img0",
 // "img1", "img2" (the card's panels, holding "txtName", "txtDesc" and "txtPrice") and
 // "Count3", "Count2", "Count1", "CountGo" (the countdown as the player reads it).
+// Authored settings: "slideOut" (canvas units).
 class UIStart : public engine::Component {
  public:
   engine::Ref<engine::RectTransform> infoPos;
@@ -32,10 +33,12 @@ class UIStart : public engine::Component {
   engine::Ref<engine::Text> txtName, txtDesc, txtPrice;
   std::array<engine::Ref<engine::RectTransform>, 3> panels;  // img0, img1, img2
   std::array<engine::Ref<engine::SceneObject>, 4> counts;    // 3, 2, 1, GO
+  float slideOut = 500.f;  // the card's panels wait this far left of their place
 
   // The step of the intro running (0 to 10), -1 before it starts.
   int step() const { return step_; }
 
+  void Configure(const nlohmann::json& settings, engine::LoadContext& ctx) override;
   void Awake() override;
   void Start() override;
   void Update() override;

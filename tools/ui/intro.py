@@ -6,14 +6,15 @@ committed."""
 from frontend import GOLD, ORANGE, PALE, WHITE, canvas, icon, image, node, rect, text, write
 
 CARD_X = 330  # the card's place, from the left edge
+SLIDE_OUT = 700  # how far left of it the panels wait, out of sight
 
 
 def card_panel(name, y, size, children, sprite='ui/panel_dark'):
-    return node(name, rect('left', (CARD_X - 500, y), size), [image(sprite)], children)
+    return node(name, rect('left', (CARD_X - SLIDE_OUT, y), size), [image(sprite)], children)
 
 
 def count(name, s, color, size=190):
-    return node(name, rect('center', (0, 70), (520, 260)), [], [
+    return node(name, rect('center', (0, 150), (520, 260)), [], [
         text(s, size + 8, color=[0, 0, 0, 0.55], name='Shadow', tr=rect('stretch', (6, -6), (0, 0))),
         text(s, size, color=color, name='Digit'),
     ], active=False)
@@ -33,7 +34,7 @@ def intro():
         ]),
         card_panel('img2', -56, (560, 70), [
             icon('icons/trophy', (44, 44), (-236, 0)),
-            text('3-star prize', 22, 'MiddleLeft', PALE, name='txtPrize', tr=rect('left', (170, 0), (240, 50))),
+            text('3-star prize', 22, 'MiddleLeft', PALE, name='txtPrize', tr=rect('left', (196, 0), (240, 50))),
             icon('icons/coin', (40, 40), (100, 0)),
             text('0', 30, 'MiddleLeft', GOLD, name='txtPrice', tr=rect('center', (196, 0), (160, 50))),
         ]),
@@ -42,7 +43,7 @@ def intro():
         count('Count1', '1', GOLD),
         count('CountGo', 'GO!', ORANGE, 170),
     ])
-    write('UIStart', canvas('UIStart', 30, [root], [{'type': 'UIStart'}]))
+    write('UIStart', canvas('UIStart', 30, [root], [{'type': 'UIStart', 'slideOut': SLIDE_OUT}]))
 
 
 def rgba(hex_, a=1.0):
