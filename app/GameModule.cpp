@@ -1,3 +1,4 @@
+#include <SDL2/SDL_events.h>
 #include <CLI/CLI.hpp>
 #include <iostream>
 #include <memory>
@@ -10,6 +11,8 @@
 #include "engine/core/World.h"
 #include "engine/render/ModelCheck.h"
 #include "engine/render/RenderAssets.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
 #include "engine/resources/Resources.h"
 #include "game/data/StoreClass.h"
 #include "game/data/TT.h"
@@ -17,6 +20,7 @@
 #include "game/race/RaceComponents.h"
 #include "game/race/hud/HudComponents.h"
 #include "game/race/hud/RaceHudSpawner.h"
+#include "game/race/input/RacePause.h"
 #include "game/race/track/TrackCheck.h"
 #include "game/race/track/TrackOptions.h"
 #include "game/screens/FrontEndCommands.h"
@@ -60,6 +64,16 @@ class GameModule : public AppModule {
     game::RegisterRaceComponents(world.registry());
     game::RegisterHudComponents(world.registry());
     world.AddSystem(std::make_unique<game::RaceHudSpawner>());
+    // A race pauses when the window loses focus or the app goes to the background.
+    if (auto* renderer = world.GetSystem<engine::Renderer>(); renderer && renderer->window())
+      focusLost_ = renderer->window()->OnEvent().Connect([&world](const SDL_Event& e) {
+        const bool away =
+            e.type == SDL_APP_WILLENTERBACKGROUND ||
+            (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                                           e.window.event == SDL_WINDOWEVENT_MINIMIZED));
+        if (away)
+          if (auto* pause = world.Service<game::RacePause>()) pause->ShowPanel();
+      });
     game::RegisterGarageComponents(world.registry());
     game::RegisterScreenComponents(world.registry());
     world.AddSystem(std::make_unique<game::RaceIntroSpawner>());
@@ -104,6 +118,7 @@ class GameModule : public AppModule {
   }
 
  private:
+  engine::Connection focusLost_;
   game::GameOptions options_;
   game::TrackOptions track_;
   bool checkData_ = false;

@@ -7,6 +7,7 @@
 #include "game/screens/MenuNavigation.h"
 #include "game/screens/MenuView.h"
 #include "game/screens/OverView.h"
+#include "game/screens/PauseView.h"
 #include "game/screens/ShopView.h"
 #include "game/screens/Sign.h"
 #include "game/screens/TouchMap.h"
@@ -21,6 +22,7 @@ void RegisterScreenComponents(engine::ComponentRegistry& r) {
   r.Register<TouchMap>("TouchMap");
   r.Register<MenuNavigation>("MenuNavigation");
   r.Register<OverView>("OverView");
+  r.Register<PauseView>("PauseView");
   r.Register<ShopView>("ShopView");
   r.Register<GoodMono>("GoodMono");
   r.Register<UIStart>("UIStart");

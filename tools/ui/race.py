@@ -211,6 +211,50 @@ def over_view():
     write('OverView', canvas('OverView', 6, [root], [{'type': 'OverView'}]))
 
 
+def hold_button(name, anchor, pos, size, sprite, ico=None, alpha=0.78):
+    kids = [icon(ico, (size * 0.5, size * 0.5))] if ico else []
+    return node(name, rect(anchor, pos, (size, size)),
+                [image(sprite, sliced=False, raycast=True, color=[1, 1, 1, alpha]),
+                 {'type': 'Button', 'interactable': True}], kids)
+
+
+def game_view():
+    buttons = [
+        hold_button('btnLeft', 'bottom-left', (MX + 72, MY + 74), 140, 'race/race_left'),
+        hold_button('btnRight', 'bottom-left', (MX + 232, MY + 74), 140, 'race/race_right'),
+        hold_button('btnGas', 'bottom-right', (-MX - 74, MY + 78), 148, 'ui/btn_round_green',
+                    'icons/accel'),
+        hold_button('btnBrake', 'bottom-right', (-MX - 228, MY + 66), 124, 'race/race_brake'),
+        hold_button('btnDrift', 'bottom-right', (-MX - 228, MY + 204), 112, 'race/race_drift'),
+        hold_button('btnNitro', 'bottom-right', (-MX - 74, MY + 236), 124, 'race/race_nitro'),
+        hold_button('btnPause', 'top-right', (-MX - 330, -MY - 52), 96, 'race/race_pause'),
+        hold_button('btnCamera', 'top-right', (-MX - 440, -MY - 52), 96, 'race/race_camera'),
+    ]
+    root = node('UIRoot', rect('stretch', size=(0, 0)), [], buttons)
+    write('GameView', canvas('GameView', 4, [root], [{'type': 'GameView'}]))
+
+
+def pause_view():
+    dim = node('Dim', rect('stretch', size=(0, 0)), [image(None, [0.01, 0.02, 0.06, 0.6],
+                                                          raycast=True)])
+    page = panel('imgPause', (0, 0), (560, 440), header='Pause', tag='pause', children=[
+        button('btnResume', (0, 90), (380, 96), 'ui/btn_green', label='Resume', tag='Resume',
+               fsize=32, children=[icon('icons/play', (44, 44), (-150, 0), name='ico')]),
+        button('btnRestart', (0, -20), (380, 88), 'ui/btn_blue', label='Restart', tag='Restart',
+               fsize=30),
+        button('btnMenu', (0, -124), (380, 88), 'ui/btn_orange', label='MENU', tag='MENU',
+               fsize=30, children=[icon('icons/home', (40, 40), (-150, 0), name='ico')]),
+    ])
+    count = node('Count', rect('center', (0, 40), (200, 250)), [], [
+        node(str(i), rect('center', (0, 0), (160, 200)),
+             [image('race/count_%d' % i, sliced=False, preserveAspect=True)], active=False)
+        for i in (1, 2, 3)], active=False)
+    root = node('UIRoot', rect('stretch', size=(0, 0)), [], [dim, page, count], active=False)
+    write('PauseView', canvas('PauseView', 7, [root], [{'type': 'PauseView'}]))
+
+
 if __name__ == '__main__':
     game_info_view()
     over_view()
+    game_view()
+    pause_view()

@@ -8,7 +8,7 @@ namespace game {
 // into every scene that holds a race, so each race scene needs no copy of them.
 class RaceHudSpawner : public engine::System {
  public:
-  static constexpr const char* kTemplates[] = {"GameInfoView", "OverView"};
+  static constexpr const char* kTemplates[] = {"GameInfoView", "GameView", "PauseView", "OverView"};
   void SceneActivated(engine::World& world) override;
 };
 
