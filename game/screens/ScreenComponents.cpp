@@ -1,6 +1,7 @@
 #include "game/screens/ScreenComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "game/screens/Bonus.h"
 #include "game/screens/GoodMono.h"
 #include "game/screens/MapSelelct.h"
 #include "game/screens/MapView.h"
@@ -27,6 +28,7 @@ void RegisterScreenComponents(engine::ComponentRegistry& r) {
   r.Register<GoodMono>("GoodMono");
   r.Register<UIStart>("UIStart");
   r.Register<Sign>("Sign");
+  r.Register<Bonus>("Bonus");
 }
 
 }  // namespace game

@@ -23,6 +23,7 @@
 #include "game/garage/CarsView.h"
 #include "game/garage/FrontEndText.h"
 #include "game/garage/MetaPanels.h"
+#include "game/screens/Bonus.h"
 #include "game/screens/GoodMono.h"
 #include "game/screens/MapView.h"
 #include "game/screens/Sign.h"
@@ -92,9 +93,19 @@ struct MetaPanelsImp final : MetaPanels {
     else
       null.ShowSign();
   }
-  void ShowBonus() override { null.ShowBonus(); }
-  void HideBonus() override { null.HideBonus(); }
-  bool BonusShown() override { return null.BonusShown(); }
+  void ShowBonus() override {
+    if (auto* b = Bonus::Instance.get())
+      b->Show();
+    else
+      null.ShowBonus();
+  }
+  void HideBonus() override {
+    if (auto* b = Bonus::Instance.get()) b->Hide();
+  }
+  bool BonusShown() override {
+    auto* b = Bonus::Instance.get();
+    return b && b->isShown();
+  }
   void ShowSeting() override { null.ShowSeting(); }
   void ShowPopularize() override { null.ShowPopularize(); }
   void ShowRate() override { null.ShowRate(); }

@@ -107,10 +107,6 @@ def shop():
     write('ShopView', doc)
 
 
-if __name__ == '__main__':
-    good_tile()
-    shop()
-
 
 # ---------------------------------------------------------------- daily sign-in
 
@@ -147,5 +143,60 @@ def sign():
     write('Sign', canvas('Sign', 4, [root], [{'type': 'Sign'}]))
 
 
+# ---------------------------------------------------------------- lucky wheel
+
+PRIZES = [('icons/coin', 'X1500', GOLD), ('icons/coin', 'X3000', GOLD), ('icons/coin', 'X6000', GOLD),
+          ('icons/diamond', 'X20', CYAN), ('icons/diamond', 'X50', CYAN), ('icons/nitro', 'X3', WHITE),
+          ('icons/nitro', 'X8', WHITE), ('icons/diamond', 'X5', CYAN)]
+SEG_COLOURS = [[0.16, 0.24, 0.52, 1], [0.45, 0.18, 0.5, 1]]
+
+
+def bonus():
+    import math
+    segs = []
+    for i, (ico, label, colour) in enumerate(PRIZES):
+        a = math.radians(i * 45)
+        x, y = 150 * math.sin(a), 150 * math.cos(a)
+        segs.append(node('Seg%d' % i, rect('center', (round(x, 1), round(y, 1)), (110, 110)),
+                         [image('ui/btn_round_blue', SEG_COLOURS[i % 2])], [
+            node('Image', rect('center', (0, 12), (54, 54)), [image(ico, sliced=False, preserveAspect=True)]),
+            text(label, 20, color=colour, tr=rect('bottom', (0, 20), (110, 26))),
+        ]))
+    disc = node('Disc', rect('center', (0, 0), (440, 440)), [image('ui/btn_round_orange', [1, 0.75, 0.35, 1])], [
+        node('face', rect('center', (0, 0), (410, 410)), [image('ui/btn_round_blue', [0.08, 0.1, 0.25, 1])]),
+        *segs,
+        node('hub', rect('center', (0, 0), (96, 96)), [image('ui/btn_round_orange')], [
+            icon('icons/star', (56, 56))]),
+    ], )
+    root = node('UIRoot', rect('stretch', size=(0, 0)), [image(None, [0.02, 0.03, 0.08, 0.85], raycast=True)], [
+        node('Title', rect('top', (0, -52), (520, 64)), [image('ui/panel_header_orange')], [
+            text('LUCKY WHEEL', 32)]),
+        node('Wheel', rect('center', (-170, -30), (460, 460)), [], [
+            disc,
+            node('check', rect('center', (0, 236), (64, 80)),
+                 [image('icons/wheel_pointer', sliced=False, preserveAspect=True)]),
+        ]),
+        panel('Side', (330, -30), (400, 420), children=[
+            text('Spin the wheel: coins, diamonds or nitro!', 22, color=PALE, bold=False,
+                 tr=rect('top', (0, -60), (360, 70)), wrap=True),
+            button('btnStart', (0, 40), (320, 86), 'ui/btn_orange', children=[
+                text('SPIN', 32, tr=rect('center', (-50, 0), (160, 60))),
+                icon('icons/diamond', (40, 40), (60, 0)),
+                text('10', 28, tr=rect('center', (112, 0), (60, 50)))]),
+            node('btnFreeChance', rect('center', (0, -80), (320, 86)),
+                 [image('ui/btn_purple', raycast=True), {'type': 'Button', 'interactable': True},
+                  {'type': 'GiftAni', 'min': [0.94, 0.94, 1], 'tomax': [1.06, 1.06, 1], 'zq': 0.5}], [
+                     icon('icons/video', (46, 46), (-100, 0)),
+                     text('FREE SPIN', 28, tr=rect('center', (30, 0), (220, 60)))]),
+        ]),
+        round_button('btnClose', (-58, -52), 'ui/btn_round_red', 'icons/close', 'top-right', 68),
+    ])
+    root['active'] = False
+    write('Bonus', canvas('Bonus', 4, [root], [{'type': 'Bonus', 'curvePower': 2}]))
+
+
 if __name__ == '__main__':
+    good_tile()
+    shop()
     sign()
+    bonus()
