@@ -200,6 +200,7 @@ void EasyAISpawn::SpawnEasyCar(const engine::Transform& camera, int playCurrentP
     temp.erase(temp.begin() + rnd.Int(0, int(temp.size()) - 1));
   for (const auto& p : temp)
     if (auto* t = p.get()) GetCar(*t);
+  engine::Log::Debug("traffic: {} cars out", currentActiveBusNum);
 }
 
 AI_Traffic* EasyAISpawn::GetCar(engine::Transform& point) {
@@ -307,6 +308,8 @@ VPC_AICarController* EasyAISpawn::SpawnPoliceCar(VPC_AICarController& target) {
   }
   police->SetEnabled(true);
   if (auto* siren = policeAudio.get(); siren && !siren->isPlaying()) siren->Play();
+  engine::Log::Info("traffic: a police car after \"{}\" at {:.0f} km/h", target.racername,
+                    target.carController ? target.carController->CurrentSpeed : 0.f);
   return police;
 }
 
@@ -314,6 +317,7 @@ void EasyAISpawn::HideCar(VPC_AICarController& police) {
   if (!police.sceneObject().activeSelf()) return;
   --currentActivePoliceNum;
   police.sceneObject().SetActive(false);
+  engine::Log::Info("traffic: the police car gives up");
   if (currentActivePoliceNum <= 0)
     if (auto* siren = policeAudio.get()) siren->Stop();
 }
