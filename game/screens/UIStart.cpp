@@ -27,6 +27,7 @@
 #include "game/race/track/CameraStartAni.h"
 #include "game/race/track/Level.h"
 #include "game/shell/GameMgr.h"
+#include "game/shell/RaceView.h"
 #include "game/text_audio/SoundManager.h"
 #include "game/text_audio/TextLuangerManager.h"
 #include "game/text_audio/UIWjTextInt.h"
@@ -110,6 +111,7 @@ void UIStart::Start() {
   // The HUD (which the set-up fills in) and the race buttons stay hidden until GO; the race
   // shows them as it starts.
   engine::ServiceOr<RaceHud, NullRaceHud>(world()).HideRace();
+  engine::ServiceOr<RaceView, NullRaceView>(world()).ShowRacePanels(false);
   if (infoPos && panels[0]) {
     float out = infoPos->anchoredPosition().x - slideOut;
     for (auto& p : panels)
@@ -284,6 +286,7 @@ engine::Sequence UIStart::Intro() {
     if (auto* car = gc->playerCarControll.get();
         car && !car->AIController && !car->GetComponent<vehicle::ProvingDriver>())
       car->sceneObject().AddComponent<vehicle::ProvingDriver>();
+  engine::ServiceOr<RaceView, NullRaceView>(world()).ShowRacePanels(true);
   engine::Log::Info("race intro: GO");
   co_await engine::Wait(0.5);
   // 10: the start-line fire out, the intro gone.

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the race intro's template (assets/templates/UIStart.json): the map's card on the
-left (name, description, three-star prize), the big 3-2-1-GO in the middle and the black
+left (name, description, the three-star prize), the big 3-2-1-GO in the middle and the black
 overlay of the fades, on the 1280x720 reference canvas. Run from anywhere; the output is
 committed."""
 from frontend import GOLD, ORANGE, PALE, WHITE, canvas, icon, image, node, rect, text, write
@@ -34,7 +34,10 @@ def intro():
         ]),
         card_panel('img2', -56, (560, 70), [
             icon('icons/trophy', (44, 44), (-236, 0)),
-            text('3-star prize', 22, 'MiddleLeft', PALE, name='txtPrize', tr=rect('left', (196, 0), (240, 50))),
+            # three stars, no words: the prize reads the same in every language
+            icon('icons/star', (38, 38), (-170, 0), name='star0'),
+            icon('icons/star', (38, 38), (-128, 0), name='star1'),
+            icon('icons/star', (38, 38), (-86, 0), name='star2'),
             icon('icons/coin', (40, 40), (100, 0)),
             text('0', 30, 'MiddleLeft', GOLD, name='txtPrice', tr=rect('center', (196, 0), (160, 50))),
         ]),
