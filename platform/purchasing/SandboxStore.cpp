@@ -48,6 +48,8 @@ struct SandboxStore::Impl {
     std::string reason;
   };
   std::deque<Outcome> queue;
+  // Completed outcomes held back while nobody listens; kept so a frame builds no container.
+  std::deque<Outcome> later;
   std::mt19937_64 tokens{std::random_device{}() ^ (std::uint64_t(std::random_device{}()) << 32)};
 
   std::string NewToken() {
@@ -250,8 +252,11 @@ std::size_t SandboxStore::queued() const {
 void SandboxStore::Tick() {
   // Completed purchases wait for a listener; a failure nobody hears is only logged.
   // Only what was queued before this delivery: a listener that queues more (a new purchase
-  // failing at once) is answered next frame.
-  std::deque<Impl::Outcome> later;
+  // failing at once) is answered next frame. The steady frame has nothing queued and must
+  // not touch the heap.
+  if (impl_->queue.empty()) return;
+  std::deque<Impl::Outcome>& later = impl_->later;
+  later.clear();
   for (std::size_t n = impl_->queue.size(); n > 0 && !impl_->queue.empty(); --n) {
     Impl::Outcome outcome = std::move(impl_->queue.front());
     impl_->queue.pop_front();
@@ -268,6 +273,7 @@ void SandboxStore::Tick() {
     }
   }
   for (auto it = later.rbegin(); it != later.rend(); ++it) impl_->queue.push_front(std::move(*it));
+  later.clear();
 }
 
 void SandboxStore::BeginFrame(engine::World&) {
