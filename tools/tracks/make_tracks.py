@@ -648,7 +648,9 @@ def level_node(plan, lay, li, streets, junctions, rnd):
                                                 children=pts)]))
     children.append(node("TrafficWays", children=lanes))
     children.append(look_scene(plan, lay))
-    comp = {"type": "Level", "isForward": fwd, "startLap": 0, "startRank": start_rank,
+    # A backward layout counts every pass of the line, the first included: it starts a lap
+    # behind so that first crossing is lap 0.
+    comp = {"type": "Level", "isForward": fwd, "startLap": 0 if fwd else -1, "startRank": start_rank,
             "showEndPos": show_end, "currentRankWayPoint": current}
     return node(f"Level{li}", components=[comp], children=children,
                 active=True)

@@ -166,6 +166,17 @@ void CheckLine(const std::vector<Node>& points, float maxGap, const std::string&
 void CheckLevel(const Node& level, const Surface& surface, const std::string& file,
                 std::vector<std::string>& errors) {
   const std::string where = fmt::format("{}: layout \"{}\"", file, level.name());
+  // A forward racer's first pass of the line is not a lap; a backward racer's is, so a
+  // backward layout starts a lap behind or its races end a lap short.
+  if (const json* l = level.Component("Level")) {
+    const bool forward = l->value("isForward", true);
+    const int wanted = forward ? 0 : -1;
+    const auto lap = l->find("startLap");
+    const int startLap = lap != l->end() && lap->is_number_integer() ? lap->get<int>() : 0;
+    if (startLap != wanted)
+      errors.push_back(fmt::format("{}: {} layout starts at lap {} (it must be {})", where,
+                                   forward ? "a forward" : "a backward", startLap, wanted));
+  }
   const auto kids = level.Children();
   const Node* grid = level.FindChild(kids, "StartPoint");
   const auto slots = grid ? grid->Children() : std::vector<Node>{};

@@ -109,6 +109,12 @@ TEST(TrackCheck, BrokenLayoutsAreNamedWithTheirFault) {
       {"a brake zone without speed",
        [](json& l) { Child(l, "Zone0")["components"][1].erase("targetSpeed"); },
        "brake zone \"Zone0\" has no speed"},
+      {"a backward layout starting at lap 0 (its first crossing would count)",
+       [](json& l) { l["components"][0]["isForward"] = false; },
+       "a backward layout starts at lap 0 (it must be -1)"},
+      {"a forward layout starting a lap behind",
+       [](json& l) { l["components"][0]["startLap"] = -1; },
+       "a forward layout starts at lap -1 (it must be 0)"},
   };
   for (const Case& c : cases) {
     json scene = Scene();
