@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/ServiceOr.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
@@ -101,8 +102,7 @@ GameControll::~GameControll() = default;
 std::shared_ptr<GameControll> GameControll::CreateControl(engine::World& world, bool guideScene,
                                                           GameMode gm, Map& map, Level& level) {
   if (guideScene) return std::make_shared<GC_Guide>(world, map, level);
-  RaceGuide* guide = world.Service<RaceGuide>();
-  (guide ? *guide : NullRaceGuide::Shared()).Disable();
+  engine::ServiceOr<RaceGuide, NullRaceGuide>(world).Disable();
   switch (gm) {
     case GameMode::Classics:
       return std::make_shared<GC_Classics>(world, map, level);
@@ -128,16 +128,13 @@ bool GameControll::IsPlayerCar(const engine::SceneObject& object) {
 }
 
 RaceHud& GameControll::Hud() const {
-  RaceHud* hud = world_.Service<RaceHud>();
-  return hud ? *hud : NullRaceHud::Shared();
+  return engine::ServiceOr<RaceHud, NullRaceHud>(world_);
 }
 RaceResults& GameControll::Results() const {
-  RaceResults* r = world_.Service<RaceResults>();
-  return r ? *r : NullRaceResults::Shared();
+  return engine::ServiceOr<RaceResults, NullRaceResults>(world_);
 }
 RaceGuide& GameControll::Guide() const {
-  RaceGuide* g = world_.Service<RaceGuide>();
-  return g ? *g : NullRaceGuide::Shared();
+  return engine::ServiceOr<RaceGuide, NullRaceGuide>(world_);
 }
 GamePlay* GameControll::Play() const {
   return GamePlay::Instance.get();

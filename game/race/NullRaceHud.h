@@ -2,44 +2,41 @@
 
 #include <string_view>
 
+#include "engine/core/NullPort.h"
 #include "game/race/RaceHud.h"
 
 namespace game {
 
-// Stands in for the race HUD until the race screens exist: it logs once that there is no
-// HUD and otherwise does nothing.
-class NullRaceHud : public RaceHud {
+// Stands in for the race HUD when no race screen is connected: each call is logged once.
+class NullRaceHud : public RaceHud, public engine::NullPort {
  public:
+  NullRaceHud() : NullPort("RaceHud") {}
   static NullRaceHud& Shared();
 
-  void ShowInfo(int, int, int) override { Note(); }
-  void SetRank(int) override { Note(); }
-  void ShowRankChange(int) override { Note(); }
-  void SetLap(int) override { Note(); }
-  void ShowLapText() override { Note(); }
-  void SetCarsNum(int) override { Note(); }
-  void SetClock(int, int, int, int) override { Note(); }
-  void SetNosText(std::string_view) override { Note(); }
-  void SetFuelFill(float) override { Note(); }
-  void SetNosTimeFill(float) override { Note(); }
-  void ShowFullAAni(bool) override { Note(); }
-  void ShowNiXing(bool) override { Note(); }
-  void DestroySomeThing() override { Note(); }
-  void ShowLimitTime(float) override { Note(); }
-  void ShowEliminationBox(int) override { Note(); }
-  void SetEliminationTime(int) override { Note(); }
-  void ShowPlayerOutTime(int) override { Note(); }
-  void ShowOut(std::string_view) override { Note(); }
-  void ShowColorAAni(bool) override { Note(); }
-  void ShowRacePanel() override { Note(); }
-  void InitInGameScene() override { Note(); }
-  void InitInGuideScene() override { Note(); }
-  void ShowGetNos() override { Note(); }
-  void HideRace() override { Note(); }
-
- private:
-  void Note();
-  bool noted_ = false;
+  void ShowInfo(int, int, int) override { Unconnected("ShowInfo"); }
+  void SetRank(int) override { Unconnected("SetRank"); }
+  void ShowRankChange(int) override { Unconnected("ShowRankChange"); }
+  void SetLap(int) override { Unconnected("SetLap"); }
+  void ShowLapText() override { Unconnected("ShowLapText"); }
+  void SetCarsNum(int) override { Unconnected("SetCarsNum"); }
+  void SetClock(int, int, int, int) override { Unconnected("SetClock"); }
+  void SetNosText(std::string_view) override { Unconnected("SetNosText"); }
+  void SetFuelFill(float) override { Unconnected("SetFuelFill"); }
+  void SetNosTimeFill(float) override { Unconnected("SetNosTimeFill"); }
+  void ShowFullAAni(bool) override { Unconnected("ShowFullAAni"); }
+  void ShowNiXing(bool) override { Unconnected("ShowNiXing"); }
+  void DestroySomeThing() override { Unconnected("DestroySomeThing"); }
+  void ShowLimitTime(float) override { Unconnected("ShowLimitTime"); }
+  void ShowEliminationBox(int) override { Unconnected("ShowEliminationBox"); }
+  void SetEliminationTime(int) override { Unconnected("SetEliminationTime"); }
+  void ShowPlayerOutTime(int) override { Unconnected("ShowPlayerOutTime"); }
+  void ShowOut(std::string_view) override { Unconnected("ShowOut"); }
+  void ShowColorAAni(bool) override { Unconnected("ShowColorAAni"); }
+  void ShowRacePanel() override { Unconnected("ShowRacePanel"); }
+  void InitInGameScene() override { Unconnected("InitInGameScene"); }
+  void InitInGuideScene() override { Unconnected("InitInGuideScene"); }
+  void ShowGetNos() override { Unconnected("ShowGetNos"); }
+  void HideRace() override { Unconnected("HideRace"); }
 };
 
 }  // namespace game

@@ -1,15 +1,17 @@
 #pragma once
 
+#include "engine/core/NullPort.h"
 #include "game/race/RaceResults.h"
 
 namespace game {
 
-// Stands in for the results screen: logs the result line.
-class NullRaceResults : public RaceResults {
+// Stands in for the results screen when none is connected: each call is logged once.
+class NullRaceResults : public RaceResults, public engine::NullPort {
  public:
+  NullRaceResults() : NullPort("RaceResults") {}
   static NullRaceResults& Shared();
-  void ShowSuccess(const OverArgs& oa, bool win) override;
-  void ShowNext() override {}
+  void ShowSuccess(const OverArgs&, bool) override { Unconnected("ShowSuccess"); }
+  void ShowNext() override { Unconnected("ShowNext"); }
 };
 
 }  // namespace game
