@@ -153,18 +153,18 @@ def over_view():
                   for i in range(3)]
 
     def prize_row(name, caption, tag, amount, y, ico='icons/coin'):
-        return node(name, rect('top', (0, y), (340, 44)), [image('ui/panel_light',
+        return node(name, rect('top', (0, y), (340, 40)), [image('ui/panel_light',
                                                               color=[1, 1, 1, 0.1])], [
             label('caption', caption, 22, (-60, 0), (200, 40), align='MiddleLeft', tag=tag),
             icon(ico, (30, 30), (70, 0)),
             label(amount, '+0', 24, (126, 0), (100, 40), align='MiddleRight', color=GOLD),
         ])
-    prize = node('Prize', rect('bottom', (0, 14), (360, 240), (0.5, 0)), [], [
-        label('txtFirstPass', 'Passed', 28, (0, -20), (340, 40), anchor='top', color=WHITE),
-        prize_row('rowFirstPass', 'First win', 'First_Pass', 'txtFirstPassPrize', -66),
-        prize_row('rowStar', 'Stars', None, 'txtStarPrize', -112, 'icons/star'),
-        prize_row('rowRecord', 'New record', 'New_Recond', 'txtRecondPrize', -158),
-        node('rowTotal', rect('bottom', (0, 6), (340, 48), (0.5, 0)), [image('ui/panel_header_orange')], [
+    prize = node('Prize', rect('bottom', (0, 14), (360, 210), (0.5, 0)), [], [
+        label('txtFirstPass', 'Passed', 26, (0, -14), (340, 32), anchor='top', color=WHITE),
+        prize_row('rowFirstPass', 'First win', 'First_Pass', 'txtFirstPassPrize', -50),
+        prize_row('rowStar', 'Stars', None, 'txtStarPrize', -92, 'icons/star'),
+        prize_row('rowRecord', 'New record', 'New_Recond', 'txtRecondPrize', -134),
+        node('rowTotal', rect('bottom', (0, 4), (340, 48), (0.5, 0)), [image('ui/panel_header_orange')], [
             icon('icons/coin', (36, 36), (-130, 0)),
             label('txtAllRecond', '0', 30, (30, 0), (220, 44), align='MiddleRight'),
         ]),

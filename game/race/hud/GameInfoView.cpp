@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "game/race/GameControll.h"
 #include "game/race/hud/HudDigits.h"
+#include "game/race/input/GameView.h"
 #include "game/shell/GameMgr.h"
 #include "game/text_audio/MusicName.h"
 #include "game/text_audio/SoundManager.h"
@@ -271,6 +272,8 @@ void GameInfoView::ShowGetNos() {
 void GameInfoView::HideRace() {
   ShowNiXing(false);
   Hide();
+  // The race buttons go with the HUD: the results page has its own.
+  if (auto* buttons = GameView::Instance.get()) buttons->ShowRacePanels(false);
 }
 
 }  // namespace game
