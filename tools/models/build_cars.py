@@ -147,13 +147,13 @@ def spoiler_part(p, body):
         part.add_face(r)
         cs.orient_outwards(part, (0, y + rise * 0.3, (z0 + z1) / 2 + 0.02))
     elif kind in ("wing", "wing_low", "wing_big", "swan"):
-        spec = {
+        wing_shape = {
             "wing": (1.5, 0.28, 0.2, -8),
             "wing_low": (1.7, 0.3, 0.12, -6),
             "wing_big": (1.86, 0.36, 0.3, -12),
             "swan": (1.94, 0.4, 0.4, -14),
         }[kind]
-        span, chord, lift, aoa = spec
+        span, chord, lift, aoa = wing_shape
         zc = zr + 0.2 + chord / 2
         y_deck = body.top(zc)
         y = y_deck + lift

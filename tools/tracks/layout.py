@@ -80,7 +80,7 @@ def build(plan):
             j.mouths.append((st, at_a, left, right))
             pts += [left, right]
         j.hull = geom.convex_hull(pts) if len(j.ends) >= 2 else []
-    layouts = [build_layout(plan, streets, junctions, i, spec) for i, spec in enumerate(plan.layouts)]
+    layouts = [build_layout(plan, streets, junctions, i, entry) for i, entry in enumerate(plan.layouts)]
     return streets, junctions, layouts
 
 
@@ -94,8 +94,8 @@ def find_street(streets, a, b):
     raise ValueError(f"no street from {a} to {b}")
 
 
-def build_layout(plan, streets, junctions, index, spec):
-    route = spec["route"]
+def build_layout(plan, streets, junctions, index, entry):
+    route = entry["route"]
     pts, radii, used = [], [], []
     for i, a in enumerate(route):
         b = route[(i + 1) % len(route)]
@@ -115,7 +115,7 @@ def build_layout(plan, streets, junctions, index, spec):
     for s in line:
         s.y = plan.ground(*s.p)
     lay = Layout()
-    lay.index, lay.forward, lay.fire = index, spec["forward"], spec.get("fire", False)
+    lay.index, lay.forward, lay.fire = index, entry["forward"], entry.get("fire", False)
     lay.route, lay.used = route, used
     lay.line, lay.length = line, total
     curv = geom.smooth_curvature(line[::2], 24.0)
