@@ -1,5 +1,8 @@
 #!/usr/bin/env python3
-"""Generates the game's configuration sheets, pool definitions and car templates.
+"""Generates the game's configuration sheets, pool definitions and the cars' paint materials.
+
+The car templates come from tools/models/make_car_templates.py and the effect templates from
+tools/effects/make_effects.py; this program never writes them.
 
 Run from anywhere:  python3 tools/gamedata/gen_game_data.py [--out ASSETS_DIR]
 The output is committed under assets/; edit the tables here and run it again.
@@ -545,31 +548,15 @@ def build_goods():
 
 
 def car_material(colour):
-    # The paint is the emission colour (the garage writes the player's paint there).
+    # The paint is the emission colour (the garage writes the player's paint there); the
+    # clear coat reflects the scene's cube map.
     return {"shader": "Standard", "properties": {
         "_DiffuseColor": [1.0, 1.0, 1.0, 1.0],
-        "_EmissionColor": [round(c, 3) for c in colour] + [1.0]}}
-
-
-def car_template(name):
-    return {
-        "name": name,
-        "tag": "Player",
-        "active": True,
-        "transform": {"type": "Transform", "position": [0, 0, 0], "rotation": [0, 0, 0], "scale": [1, 1, 1]},
-        "components": [{
-            "type": "PlayShare",
-            "bodyMaterial": name + "_Body",
-            "spoilerMaterial": name + "_Spoiler",
-        }],
-        "children": [],
-    }
-
-
-def effect_template(name):
-    # A pooled effect; the content issue gives it its particles.
-    return {"name": name, "active": True, "transform": {"type": "Transform"}, "components": [],
-            "children": []}
+        "_EmissionColor": [round(c, 3) for c in colour] + [1.0],
+        "_Glossiness": 0.7,
+        "_Reflectivity": 0.35,
+        "_ReflectionMap": "Car_Reflection",
+        "_Glow": 0.12}}
 
 
 def write_json(path, value):
@@ -608,12 +595,9 @@ def main():
         {"Name": "Sparks", "Template": "FX_Sparks", "MaxCount": 8},
     ]})
     for name, *_rest, colour in CARS:
-        write_json(os.path.join(args.out, "templates", name + ".json"), car_template(name))
         write_json(os.path.join(args.out, "materials", name + "_Body.json"), car_material(colour))
         write_json(os.path.join(args.out, "materials", name + "_Spoiler.json"),
                    car_material([c * 0.6 for c in colour]))
-    for effect in ["FX_Fire", "FX_Explosion", "FX_Sparks"]:
-        write_json(os.path.join(args.out, "templates", effect + ".json"), effect_template(effect))
 
 
 if __name__ == "__main__":
