@@ -237,7 +237,9 @@ TEST(ScriptRunnerFile, UnreadableFileIsAnErrorAtStart) {
 }
 
 TEST(ScriptRunnerFile, ReadsAFileWithWindowsLineEnds) {
-  const std::string path = testing::TempDir() + "/ns-script-crlf.ns";
+  // One name per process: suites of several checkouts may run side by side on one machine.
+  const std::string path =
+      testing::TempDir() + "/ns-script-crlf-" + std::to_string(getpid()) + ".ns";
   std::ofstream(path, std::ios::binary) << "\xEF\xBB\xBF# start\r\nframes 2\r\nquit 6\r\n";
   ScriptWorld w;
   std::string error;
