@@ -24,6 +24,8 @@
 #include "game/race/track/TrackCheck.h"
 #include "game/race/track/TrackOptions.h"
 #include "game/screens/FrontEndCommands.h"
+#include "game/screens/GuideCommands.h"
+#include "game/screens/GuideLauncher.h"
 #include "game/screens/RaceIntroSpawner.h"
 #include "game/screens/ScreenComponents.h"
 #include "game/shell/GameContext.h"
@@ -77,7 +79,11 @@ class GameModule : public AppModule {
     game::RegisterGarageComponents(world.registry());
     game::RegisterScreenComponents(world.registry());
     world.AddSystem(std::make_unique<game::RaceIntroSpawner>());
-    if (auto* runner = world.GetSystem<engine::ScriptRunner>()) game::AddFrontEndCommands(*runner);
+    world.AddSystem(std::make_unique<game::GuideLauncher>(world));
+    if (auto* runner = world.GetSystem<engine::ScriptRunner>()) {
+      game::AddFrontEndCommands(*runner);
+      game::AddGuideCommands(*runner);
+    }
     // Platform services: the null ones until a platform module has provided its own.
     if (!world.Service<platform::Ads>()) world.Provide<platform::Ads>(&platform::NullAds::Shared());
     if (!world.Service<platform::Purchasing>())

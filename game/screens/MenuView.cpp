@@ -4,12 +4,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/ServiceOr.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiSystem.h"
 #include "game/data/CarManager.h"
+#include "game/data/PlayerManager.h"
 #include "game/data/SetManager.h"
 #include "game/garage/CarsView.h"
 #include "game/garage/FrontEndText.h"
@@ -20,6 +22,7 @@
 #include "game/shell/GameContext.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/GameMgr.h"
+#include "game/shell/NullTutorialLauncher.h"
 #include "game/shell/ServiceSettings.h"
 #include "game/text_audio/MusicName.h"
 #include "game/text_audio/SoundManager.h"
@@ -185,6 +188,13 @@ engine::Sequence MenuView::PlayLater(bool b) {
 }
 
 void MenuView::OnBtnPlayClick() {
+  // The first Play of a new player is the tutorial race.
+  if (auto* pm = PlayerManager::Instance; pm && !pm->GuideEd()) {
+    if (auto* p = btnPlay.get()) p->SetInteractable(false);
+    Sound(MusicName::start);
+    engine::ServiceOr<TutorialLauncher, NullTutorialLauncher>(world()).StartTutorial();
+    return;
+  }
   GameManager::GaPageEnd("Menu");
   GameManager::GaPageBegin("Cars");
   if (auto* p = btnPlay.get()) p->SetInteractable(false);

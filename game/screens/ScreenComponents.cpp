@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "game/screens/Bonus.h"
 #include "game/screens/GoodMono.h"
+#include "game/screens/GuideView.h"
 #include "game/screens/MapSelelct.h"
 #include "game/screens/MapView.h"
 #include "game/screens/MenuNavigation.h"
@@ -29,6 +30,7 @@ void RegisterScreenComponents(engine::ComponentRegistry& r) {
   r.Register<UIStart>("UIStart");
   r.Register<Sign>("Sign");
   r.Register<Bonus>("Bonus");
+  r.Register<GuideView>("GuideView");
 }
 
 }  // namespace game

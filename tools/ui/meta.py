@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the meta screens' templates (the shop and its goods tile, the daily sign-in, the
-lucky wheel) into assets/templates/, in the front end's style on the 1280x720 canvas.
+lucky wheel, the tutorial overlay) into assets/templates/, in the front end's style on the 1280x720 canvas.
 Run from anywhere; the outputs are committed."""
 import os
 import sys
@@ -195,8 +195,46 @@ def bonus():
     write('Bonus', canvas('Bonus', 4, [root], [{'type': 'Bonus', 'curvePower': 2}]))
 
 
+# ---------------------------------------------------------------- tutorial overlay
+
+def control_card(name, x, sprite, title, line):
+    return node(name, rect('center', (x, -30), (300, 250)),
+                [image('ui/frame_card', raycast=True), {'type': 'Button', 'interactable': True}], [
+                    node('halo', rect('center', (0, 42), (136, 136)), [image('ui/frame_slot', [1, 1, 1, 0.5])]),
+                    icon(sprite, (112, 112), (0, 42)),
+                    text(title, 30, color=GOLD, tr=rect('bottom', (0, 78), (280, 40))),
+                    text(line, 19, color=PALE, bold=False, tr=rect('bottom', (0, 36), (270, 40)), wrap=True),
+                ])
+
+
+def hand(name):
+    return node(name, rect('center', (0, 0), (72, 72)),
+                [image('icons/arrow_down', sliced=False, preserveAspect=True), {'type': 'HandAni'}],
+                active=False)
+
+
+def guide():
+    choice = node('imgSelectControll', rect('stretch', size=(0, 0)),
+                  [image(None, [0.02, 0.03, 0.08, 0.72], raycast=True)], [
+        panel('card', (0, -10), (760, 420), header='CHOOSE YOUR CONTROLS', children=[
+            control_card('btnG', -180, 'race/race_tilt', 'TILT', 'Tilt the device to steer'),
+            control_card('btnA', 180, 'race/race_arrows', 'BUTTONS', 'Tap the arrows to steer'),
+        ]),
+    ], active=False)
+    hint = node('HintBox', rect('top', (0, -120), (860, 104)), [image('ui/panel_dark')], [
+        node('accent', rect('stretch-left', (0, 0), (10, -16), (0, 0.5)), [image('ui/bar_fill_orange')]),
+        text('', 30, name='txtDes', tr=rect('stretch', (8, 0), (-60, -16)), wrap=True),
+    ], active=False)
+    skip = button('btnSkip', (-130, -60), (190, 70), 'ui/btn_grey', label='SKIP', anchor='top-right',
+                  fsize=28, active=False)
+    root = node('UIRoot', rect('stretch', size=(0, 0)), [],
+                [choice, hint, hand('imgHandRight'), hand('imgHandLeft'), skip], active=False)
+    write('GuideView', canvas('GuideView', 5, [root], [{'type': 'GuideView'}, {'type': 'TimeWJ'}]))
+
+
 if __name__ == '__main__':
     good_tile()
     shop()
     sign()
     bonus()
+    guide()

@@ -12,6 +12,7 @@
 #include "game/race/track/AIWaypointsContainer.h"
 #include "game/race/track/Level.h"
 #include "game/race/track/RankWaypointsContainer.h"
+#include "game/shell/GameMgr.h"
 #include "game/shell/PoolManager.h"
 #include "vehicle/camera/VPC_Camera.h"
 #include "vehicle/car/VPC_CarControllerV3.h"
@@ -75,6 +76,8 @@ void GC_Guide::GameOver() {
   Hud().HideRace();
   if (PlayerManager::Instance) PlayerManager::Instance->SetGuideEd(true);
   over = true;
+  // The tutorial ends in the garage, not on the main menu.
+  GameMgr::bp = BackPanel::Cars;
   world_.LoadScene("Garage");
 }
 

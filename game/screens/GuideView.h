@@ -1,0 +1,100 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Sequence.h"
+#include "game/race/RaceGuide.h"
+#include "game/ui/PanelBase.h"
+
+namespace engine {
+class Button;
+class SceneObject;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class GameControll;
+
+// The tutorial overlay of the scene "Guide": the control choice, one hint at a time, two
+// pointing hands, and only the race buttons a lesson needs. The lessons freeze the game clock
+// and end on the input they teach (a finger on the race buttons, the keys or a controller);
+// the steering lesson follows the choice, the brake and drift lessons come from the track's
+// trigger volumes, the nitro lesson follows the drift lesson. Skip (on the first hints)
+// marks the tutorial done and opens the garage. It is the race's RaceGuide while it lives.
+class GuideView : public PanelBase<GuideView>, public RaceGuide {
+ public:
+  enum class Step {
+    Idle,
+    Choice,
+    SteerLesson,
+    BrakeLesson,
+    DriftLesson,
+    NitroFirst,
+    NitroSecond,
+    Done,
+  };
+  static constexpr const char* kSkipScene = "Garage";
+
+  // RaceGuide
+  void Disable() override;
+  void ShowSelectControll() override;
+  void ShowHintForBtnBrake() override;
+  void ShowHintForDift() override;
+
+  void OnBtnGClick();
+  void OnBtnAClick();
+  void OnBtnSkipClick();
+  void OnBtnStreeClick();
+  void OnBtnBrakeClick();
+  void HintOver();
+  void ShowHintForBtnFull();
+  void OnFullClickOnce();
+  void OnFullClickTwice();
+
+  void ShowMessage(const std::string& s);
+  void HideMessage();
+  void SetImgHandRight(bool state, engine::SceneObject* target);
+  void SetImgHandLeft(bool state, engine::SceneObject* target);
+  void ForbiddenBtn();
+
+  Step step() const { return step_; }
+  bool arrows() const { return arrows_; }
+  bool hintShown() const;
+
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  void Choose(bool arrows);
+  void Freeze(bool frozen);
+  void SetBtn(const char* name, bool enabled);
+  void SetSteering(bool enabled);
+  void EnableAll();
+  void SetHand(engine::Ref<engine::SceneObject>& hand, bool state, engine::SceneObject* target);
+  engine::SceneObject* RaceButton(const char* name) const;
+  void CheckInputSteer();
+  void CheckInputSteerDift();
+  float Steer() const;
+  bool BrakeHeld() const;
+  bool DriftHeld() const;
+  engine::Sequence SteerLessonLater();
+  engine::Sequence NitroLessonLater();
+  engine::Sequence SecondNitroLater();
+
+  engine::Ref<engine::Button> btnG, btnA, btnSkip;
+  engine::Ref<engine::SceneObject> imgSelectControll, imgHandRight, imgHandLeft, hintBox;
+  engine::Ref<engine::Text> txtDes;
+  std::function<void()> guideAction;
+  Step step_ = Step::Idle;
+  bool arrows_ = true;
+  bool frozen_ = false;
+  bool isSet = false;
+  bool brakeLessonSeen_ = false, driftLessonSeen_ = false;
+  float t = 0.f;
+};
+
+}  // namespace game
