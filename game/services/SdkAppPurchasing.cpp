@@ -80,10 +80,6 @@ void SdkAppPurchasing::Awake() {
   }
   Instence = this;
   world().DontDestroyOnLoad(sceneObject().root());
-  // A save that cannot be written at start (a full disk, a lock, a permission) is said at
-  // once, before the player earns or buys anything.
-  if (engine::Prefs* prefs = world().Service<engine::Prefs>(); prefs && !prefs->saved())
-    ServiceNotice::Toast(CouldNotSaveText());
 }
 
 void SdkAppPurchasing::OnEnable() {

@@ -16,6 +16,7 @@
 #include "game/services/LcAds.h"
 #include "game/services/LogsLc.h"
 #include "game/services/RankOverlay.h"
+#include "game/services/SaveTroubleNotice.h"
 #include "game/services/SdkAppPurchasing.h"
 #include "game/services/SdkGameServ.h"
 #include "game/services/SocialAndroid.h"
@@ -29,6 +30,7 @@ namespace game {
 void RegisterServiceComponents(engine::ComponentRegistry& registry) {
   registry.Register<AdsManager>("AdsManager");
   registry.Register<SdkAppPurchasing>("SdkAppPurchasing");
+  registry.Register<SaveTroubleNotice>("SaveTroubleNotice");
   registry.Register<SdkGameServ>("SdkGameServ");
   registry.Register<SocialAndroid>("SocialAndroid");
   registry.Register<VelaAds>("VelaAds");

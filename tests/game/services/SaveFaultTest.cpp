@@ -3,6 +3,7 @@
 // one path, then space comes back and the game starts again. Every row checks the same
 // invariant: the wallet equals the receipts (each purchase granted exactly once, coins and
 // the lifetime count together) and nothing acknowledged is lost.
+#include <algorithm>
 #include <filesystem>
 
 #include "ServicesFixture.h"
@@ -167,6 +168,32 @@ TEST_P(SaveFaults, AfterARestartTheWalletEqualsTheReceipts) {
     }
     EXPECT_GE(receipts, 1);
   }
+}
+
+// The player hears of trouble once when it begins, not at every failed write, and again
+// when it comes back after the save was written.
+TEST_F(SaveFaults, ThePlayerIsToldOnceEachTimeTheSaveStopsReachingTheDisk) {
+  StartGame();
+  Frames(2);
+  auto told = [this] {
+    return std::count(toasts.begin(), toasts.end(), "Could not save your progress");
+  };
+  ASSERT_EQ(told(), 0);
+  StorageFaults::Set(Fail(Op::Write, Error::Full));
+  for (int i = 0; i < 3; ++i) {
+    player().AddCoins(10);
+    Frames(2);
+  }
+  EXPECT_EQ(told(), 1);
+  StorageFaults::Clear();
+  prefs->Retry();
+  Frames(2);
+  ASSERT_TRUE(prefs->saved());
+  EXPECT_EQ(told(), 1);
+  StorageFaults::Set(Fail(Op::Write, Error::Full));
+  player().AddCoins(10);
+  Frames(2);
+  EXPECT_EQ(told(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, SaveFaults, testing::ValuesIn(kRows),
