@@ -17,6 +17,7 @@
 #include "game/race/GameControll.h"
 #include "game/race/GamePlay.h"
 #include "game/race/ai/VPC_AICarController.h"
+#include "game/race/input/InputSystem.h"
 #include "game/race/track/RankWaypointsContainer.h"
 #include "game/shell/GameContext.h"
 #include "game/shell/GameMgr.h"
@@ -111,7 +112,7 @@ void RaceRunner::Start(engine::World& world) {
   if (options_.autopilot) {
     car->AIController = true;
     player->SetEnabled(true);
-  } else if (!car->GetComponent<vehicle::ProvingDriver>()) {
+  } else if (!game::InputSystem::Instance && !car->GetComponent<vehicle::ProvingDriver>()) {
     car->sceneObject().AddComponent<vehicle::ProvingDriver>();
   }
   racers_.clear();

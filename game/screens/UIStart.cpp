@@ -23,6 +23,7 @@
 #include "game/race/GamePlay.h"
 #include "game/race/NullRaceHud.h"
 #include "game/race/RaceHud.h"
+#include "game/race/input/InputSystem.h"
 #include "game/race/track/CameraLookScene.h"
 #include "game/race/track/CameraStartAni.h"
 #include "game/race/track/Level.h"
@@ -281,10 +282,11 @@ engine::Sequence UIStart::Intro() {
       if (auto* d = f.get()) world().Destroy(d->sceneObject());
   // The chase camera takes over even when the start-line rig has no camera of its own.
   if (auto* cam = vehicle::VPC_Camera::Instance.get(); cam && cam->cam) cam->cam->SetEnabled(true);
-  // Until the race buttons drive it, the player's car takes the keyboard and a controller.
+  // Without the race buttons' driving input, the player's car takes the keyboard.
   if (auto* gc = play ? play->controller().get() : nullptr)
-    if (auto* car = gc->playerCarControll.get();
-        car && !car->AIController && !car->GetComponent<vehicle::ProvingDriver>())
+    if (auto* car = gc->playerCarControll.get(); car && !car->AIController &&
+                                                 !InputSystem::Instance &&
+                                                 !car->GetComponent<vehicle::ProvingDriver>())
       car->sceneObject().AddComponent<vehicle::ProvingDriver>();
   engine::ServiceOr<RaceView, NullRaceView>(world()).ShowRacePanels(true);
   engine::Log::Info("race intro: GO");

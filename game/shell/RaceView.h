@@ -16,7 +16,7 @@ class RaceView {
   virtual void ShowRacePanels(bool shown) = 0;
   // The chase camera's next view.
   virtual void NextCameraView() = 0;
-  // The driving input's control scheme (0 buttons, 1 tilt).
+  // The driving input's control scheme (0 tilt, 1 arrow buttons).
   virtual void SwitchControlScheme(int scheme) = 0;
   // The HUD's nitro counter text ("X12").
   virtual void SetNosText(const std::string& text) = 0;

@@ -40,18 +40,45 @@ def digits(name, places, size, pos, advance, anchor='center', color=WHITE, zeros
     return n
 
 
+def name_tag(i):
+    """One rival's floating tag: the name and, at its right, the distance in metres."""
+    rec = node('imgRec', rect('bottom-left', (0, 0), (196, 36)), [], [
+        node('Plate', rect('stretch', size=(0, 0)),
+             [image('ui/panel_dark', color=[1, 1, 1, 0.8])], [
+                 node('Accent', rect('left', (4, 0), (5, 26)),
+                      [image(None, [1.0, 0.42, 0.36, 1.0])]),
+                 label('txtRacerName', 'Racer', 19, (-28, 0), (124, 32), align='MiddleLeft'),
+                 digits('txtdis', 3, 17, (50, 0), 10, color=PALE),
+                 label('unit', 'm', 15, (78, -1), (18, 22), align='MiddleLeft', color=PALE)]),
+    ], active=False)
+    return node('Tag%d' % i, rect('stretch', size=(0, 0)),
+                [{'type': 'UIFollowTarget', 'offset': [0, 2.3, 0], 'lerpSpeed': 14,
+                  'showDistance': 150}], [rec])
+
+
+def mini_map():
+    """The mini-map at the top right, under the lap box: the street picture and, made at
+    run time, the raced layout and the racers' markers."""
+    return node('MiniMap', rect('top-right', (-MX - 95, -MY - 140 - 95), (190, 190)),
+                [image('race/hud_panel', color=[1, 1, 1, 0.8]), {'type': 'MiniMap'}], [
+                    node('map', rect('center', (0, 0), (176, 176)),
+                         [image('MiniMap_0', sliced=False, color=[1, 1, 1, 0.85])]),
+                ])
+
+
 def game_info_view():
     rank = node('RankBox', rect('top-left', (MX + 120, -MY - 58), (240, 116)),
                 [image('race/hud_panel', color=[1, 1, 1, 0.92])], [
                     node('Accent', rect('stretch-bottom', (0, 0), (0, 6), (0.5, 0)),
                          [image('ui/panel_header_orange', sliced=True)]),
+                    label('posCaption', 'POS', 18, (-88, 34), (56, 24), color=ORANGE),
                     digits('digRank', 1, 84, (-36, 2), 56),
                     label('txtCarsNum', '/8', 40, (46, -8), (100, 56), align='MiddleLeft',
                           color=PALE),
                 ])
     lap = node('LapBox', rect('top-right', (-MX - 130, -MY - 64), (260, 128)),
                [image('race/hud_panel', color=[1, 1, 1, 0.92])], [
-                   icon('race/marker_start', (34, 38), (-96, 28), name='lapIcon'),
+                   label('lapCaption', 'LAP', 20, (-96, 28), (60, 30), color=ORANGE),
                    label('txtLap', '1', 50, (-8, 26), (80, 60), align='MiddleRight'),
                    label('txtLapNum', '/3', 34, (78, 22), (90, 50), align='MiddleLeft',
                          color=PALE),
@@ -63,58 +90,68 @@ def game_info_view():
                    label('txtOneStar', '00:00:00', 22, (0, -78), (200, 30), color=ORANGE,
                          active=False),
                ])
-    # Speed cluster: left of the pedal buttons, so the thumbs never cover it.
-    speed = node('SpeedBox', rect('bottom-right', (-MX - 440, MY + 78), (300, 156)),
+    # Speed cluster at the bottom centre, between the thumbs.
+    speed = node('SpeedBox', rect('bottom', (0, MY + 74), (300, 148)),
                  [image('race/hud_panel', color=[1, 1, 1, 0.85])], [
-                     digits('digCurrentSpeed', 3, 80, (-22, 22), 50),
-                     label('kmh', 'km/h', 24, (104, 6), (70, 30), align='MiddleLeft',
+                     digits('digCurrentSpeed', 3, 80, (-22, 20), 50),
+                     label('kmh', 'km/h', 24, (104, 4), (70, 30), align='MiddleLeft',
                            color=PALE),
                      # The nitro tank along the bottom, the bottle boost above it.
-                     node('FuelBg', rect('bottom', (0, 22), (260, 18)), [image('ui/bar_bg')], [
+                     icon('icons/nitro', (22, 22), (-140, -52), name='tankIcon'),
+                     node('FuelBg', rect('bottom', (10, 18), (250, 18)), [image('ui/bar_bg')], [
                          node('imgFuel', rect('stretch', size=(-4, -4)),
                               [image('ui/bar_fill_blue', sliced=False, imageType='Filled',
                                      fillMethod='Horizontal', fillAmount=1.0)]),
                      ]),
-                     node('NosTimeBg', rect('bottom', (0, 44), (260, 8)), [image('ui/bar_bg')], [
+                     node('NosTimeBg', rect('bottom', (10, 40), (250, 8)), [image('ui/bar_bg')], [
                          node('imgNostime', rect('stretch', size=(-2, -2)),
                               [image('ui/bar_fill_orange', sliced=False, imageType='Filled',
                                      fillMethod='Horizontal', fillAmount=0.0)]),
                      ]),
                  ])
-    bottle = node('btnUseFull', rect('bottom-right', (-MX - 660, MY + 70), (112, 112)),
-                  [image('race/race_nitro', sliced=False, raycast=True, color=[1, 1, 1, 0.9]),
+    # The bottle button sits above the right thumb's buttons, clear of both schemes.
+    bottle = node('btnUseFull', rect('bottom-right', (-MX - 242, MY + 218), (104, 104)),
+                  [image('ui/btn_round_orange', sliced=False, raycast=True,
+                         color=[1, 1, 1, 0.9]),
                    {'type': 'Button', 'interactable': True}], [
                       node('FullAAni', rect('stretch', size=(16, 16)),
-                           [image('race/race_nitro', sliced=False, color=[0.5, 0.8, 1, 0.45])],
-                           active=False),
-                      node('NosCount', rect('bottom-right', (-6, 12), (64, 34)),
+                           [image('ui/btn_round_orange', sliced=False,
+                                  color=[1, 0.85, 0.4, 0.45])], active=False),
+                      icon('icons/nitro', (60, 60), (0, 4), name='bottleIcon'),
+                      node('NosCount', rect('bottom-right', (-4, 10), (60, 32)),
                            [image('ui/panel_dark')], [
-                               label('txtNos', 'X0', 24, (0, 0), (64, 34), color=GOLD)]),
+                               label('txtNos', 'X0', 22, (0, 0), (60, 32), color=GOLD)]),
                   ])
-    nitro_ready = node('NitroReady', rect('bottom-right', (-MX - 440, MY + 164), (220, 30)),
+    nitro_ready = node('NitroReady', rect('bottom', (0, MY + 168), (220, 30)),
                        [image('ui/panel_header_blue')], [
                            icon('icons/nitro', (24, 24), (-86, 0)),
                            label('nitroText', 'NITRO', 20, (10, 0), (160, 30), tag='Nos')],
                        active=False)
-    wrong = node('imgNixing', rect('top', (0, -MY - 150), (420, 96)),
+    wrong = node('imgNixing', rect('top', (0, -MY - 160), (420, 96)),
                  [image('ui/btn_red', color=[1, 1, 1, 0.92])], [
                      icon('icons/warning', (60, 60), (-160, 0)),
                      icon('icons/arrow_down', (44, 44), (160, 0)),
                      label('txtNixing', 'WRONG WAY', 40, (0, 0), (280, 70)),
                  ], active=False)
-    elim = node('EliminationBox', rect('top', (0, -MY - 44), (300, 72)),
+    elim = node('EliminationBox', rect('top', (0, -MY - 40), (280, 72)),
                 [image('race/hud_panel', color=[1, 1, 1, 0.92])], [
-                    icon('icons/warning', (40, 40), (-110, 0), name='elimIcon'),
-                    label('elimCaption', 'OUT IN', 24, (-30, 0), (110, 40), color=PALE),
-                    digits('digNexteltminationTime', 2, 44, (64, 0), 30, color=ORANGE),
-                    label('elimUnit', 's', 24, (112, -6), (30, 40), color=PALE),
+                    node('Accent', rect('stretch-bottom', (0, 0), (0, 5), (0.5, 0)),
+                         [image('ui/panel_header_orange', sliced=True)]),
+                    icon('icons/warning', (38, 38), (-104, 0), name='elimIcon'),
+                    label('elimCaption', 'OUT IN', 24, (-30, 0), (100, 40), color=PALE),
+                    digits('digNexteltminationTime', 2, 44, (58, 0), 30, color=ORANGE),
+                    label('elimUnit', 's', 24, (104, -6), (24, 40), color=PALE),
                 ], active=False)
-    out_time = node('PlayerOutTime', rect('center', (0, 80), (300, 200)), [], [
+    out_time = node('PlayerOutTime', rect('center', (0, 90), (300, 200)), [], [
         digits('digPlayerOutTime', 1, 150, (0, 0), 110, color=ORANGE)], active=False)
-    out = node('OutBox', rect('top', (0, -MY - 130), (520, 64)), [image('ui/toast')], [
-        label('txtOut', 'OUT', 32, (0, 0), (500, 60), color='#ff6a5c')], active=False)
+    out = node('OutBox', rect('top', (0, -MY - 118), (520, 60)), [image('ui/toast')], [
+        icon('icons/warning', (34, 34), (-230, 0), name='outIcon'),
+        label('txtOut', 'OUT', 30, (14, 0), (440, 56), color='#ff6a5c')], active=False)
+    tags = node('NameTags', rect('stretch', size=(0, 0)), [{'type': 'NameTags'}],
+                [name_tag(i) for i in range(7)])
     root = node('UIRoot', rect('stretch', size=(0, 0)), [],
-                [rank, lap, speed, nitro_ready, bottle, elim, out, out_time, wrong])
+                [tags, rank, lap, mini_map(), speed, nitro_ready, bottle, elim, out, out_time,
+                 wrong])
     write('GameInfoView', canvas('GameInfoView', 3, [root], [{'type': 'GameInfoView'}]))
 
 
@@ -219,19 +256,30 @@ def hold_button(name, anchor, pos, size, sprite, ico=None, alpha=0.78):
 
 
 def game_view():
-    buttons = [
-        hold_button('btnLeft', 'bottom-left', (MX + 72, MY + 74), 140, 'race/race_left'),
-        hold_button('btnRight', 'bottom-left', (MX + 232, MY + 74), 140, 'race/race_right'),
-        hold_button('btnGas', 'bottom-right', (-MX - 74, MY + 78), 148, 'ui/btn_round_green',
-                    'icons/accel'),
-        hold_button('btnBrake', 'bottom-right', (-MX - 228, MY + 66), 124, 'race/race_brake'),
-        hold_button('btnDrift', 'bottom-right', (-MX - 228, MY + 204), 112, 'race/race_drift'),
-        hold_button('btnNitro', 'bottom-right', (-MX - 74, MY + 236), 124, 'race/race_nitro'),
-        hold_button('btnPause', 'top-right', (-MX - 330, -MY - 52), 96, 'race/race_pause'),
-        hold_button('btnCamera', 'top-right', (-MX - 440, -MY - 52), 96, 'race/race_camera'),
+    # Arrows: steer with the left thumb, brake (two pads) and nitro with the right.
+    arrows = node('aControll', rect('stretch', size=(0, 0)), [], [
+        hold_button('btnSteerLeft', 'bottom-left', (MX + 80, MY + 80), 150, 'race/race_left'),
+        hold_button('btnSteerRight', 'bottom-left', (MX + 250, MY + 80), 150,
+                    'race/race_right'),
+        hold_button('btnBrakeA1', 'bottom-right', (-MX - 80, MY + 80), 150, 'race/race_brake'),
+        hold_button('btnBrakeA2', 'bottom-right', (-MX - 242, MY + 66), 124, 'race/race_drift'),
+        hold_button('btnFullA1', 'bottom-right', (-MX - 80, MY + 240), 120, 'race/race_nitro'),
+        hold_button('btnFullA2', 'bottom-left', (MX + 80, MY + 240), 108, 'race/race_nitro',
+                    alpha=0.6),
+    ])
+    # Tilt: the device steers; brake on the left thumb, nitro on the right.
+    tilt = node('gControll', rect('stretch', size=(0, 0)), [], [
+        hold_button('btnBrakeG', 'bottom-left', (MX + 96, MY + 96), 172, 'race/race_brake'),
+        hold_button('btnFullG', 'bottom-right', (-MX - 96, MY + 96), 172, 'race/race_nitro'),
+    ], active=False)
+    top = [
+        hold_button('btnPause', 'top-right', (-MX - 260 - 60, -MY - 50), 96, 'race/race_pause'),
+        hold_button('btnCamera', 'top-left', (MX + 48, -MY - 116 - 66), 96, 'race/race_camera'),
+        hold_button('btnControll', 'top-left', (MX + 48 + 108, -MY - 116 - 66), 96,
+                    'race/race_arrows'),
     ]
-    root = node('UIRoot', rect('stretch', size=(0, 0)), [], buttons)
-    write('GameView', canvas('GameView', 4, [root], [{'type': 'GameView'}]))
+    root = node('UIRoot', rect('stretch', size=(0, 0)), [], [arrows, tilt] + top)
+    write('GameView', canvas('GameView', 4, [root], [{'type': 'GameView'}, {'type': 'InputSystem'}]))
 
 
 def pause_view():

@@ -259,6 +259,7 @@ void GameInfoView::ShowRacePanel() {
 
 void GameInfoView::InitInGameScene() {
   if (auto* b = btnUseFull.get()) b->sceneObject().SetActive(true);
+  if (auto* buttons = GameView::Instance.get()) buttons->InitInGameScene();
 }
 
 void GameInfoView::InitInGuideScene() {

@@ -9,6 +9,7 @@
 #include "engine/ui/PointerListener.h"
 #include "game/race/GameControll.h"
 #include "game/race/hud/GameInfoView.h"
+#include "game/race/input/InputSystem.h"
 #include "game/race/input/RacePause.h"
 #include "game/shell/GameMgr.h"
 #include "vehicle/camera/VPC_Camera.h"
@@ -17,28 +18,37 @@ namespace game {
 
 namespace {
 
-constexpr const char* kButtons[] = {"btnLeft", "btnRight", "btnGas", "btnBrake", "btnDrift"};
-constexpr const char* kKeys[] = {"left", "right", "up", "down", "space"};
+constexpr const char* kHeld[] = {"btnSteerLeft", "btnSteerRight", "btnBrakeA1", "btnBrakeA2",
+                                 "btnBrakeG"};
+constexpr const char* kNitro[] = {"btnFullA1", "btnFullA2", "btnFullG"};
 
 GameControll* Race() {
   auto* mgr = GameMgr::Instance;
   return mgr ? dynamic_cast<GameControll*>(mgr->gameControll.get()) : nullptr;
 }
 
+bool Is(const engine::SceneObject& o, const char* name) {
+  return o.name() == name;
+}
+
 }  // namespace
 
 void GameView::Awake() {
   PanelBase<GameView>::Awake();
+  keyP_ = engine::Input::KeyCode("p");
+  keyN_ = engine::Input::KeyCode("n");
+  keyC_ = engine::Input::KeyCode("c");
+  keyTab_ = engine::Input::KeyCode("tab");
   engine::Ref<GameView> self(this);
-  for (int h = 0; h < kHolds; ++h) {
-    engine::SceneObject* o = RequireObject(kButtons[h]);
+  for (const char* name : kHeld) {
+    engine::SceneObject* o = RequireObject(name);
     if (!o) continue;
     auto& l = engine::PointerListener::Get(*o);
-    l.onDown = [self, h](engine::SceneObject&) {
-      if (auto* v = self.get()) v->Press(Hold(h), true);
+    l.onDown = [self](engine::SceneObject& b) {
+      if (auto* v = self.get()) v->Hold(b, true);
     };
-    l.onUp = [self, h](engine::SceneObject&) {
-      if (auto* v = self.get()) v->Press(Hold(h), false);
+    l.onUp = [self](engine::SceneObject& b) {
+      if (auto* v = self.get()) v->Hold(b, false);
     };
   }
   auto tap = [this, self](const char* name, void (GameView::*f)()) {
@@ -46,29 +56,45 @@ void GameView::Awake() {
                   if (auto* v = self.get()) (v->*f)();
                 }));
   };
-  tap("btnNitro", &GameView::OnNitro);
+  for (const char* name : kNitro) tap(name, &GameView::OnNitro);
   tap("btnPause", &GameView::OnPause);
-  tap("btnCamera", &GameView::NextCameraView);
+  tap("btnCamera", &GameView::OnCamera);
+  tap("btnControll", &GameView::OnControll);
   world().Provide<RaceView>(this);
 }
 
+void GameView::InitInGameScene() {
+  if (auto* in = Input()) in->ReleaseAll();
+}
+
 void GameView::OnDestroy() {
-  for (int h = 0; h < kHolds; ++h)
-    if (held_[std::size_t(h)]) Press(Hold(h), false);
   if (world().Service<RaceView>() == this) world().Provide<RaceView>(nullptr);
 }
 
-void GameView::Press(Hold h, bool down) {
-  if (held_[std::size_t(h)] == down) return;
-  held_[std::size_t(h)] = down;
-  if (auto* input = world().Service<engine::Input>()) input->SetKey(kKeys[h], down);
+InputSystem* GameView::Input() const {
+  auto* in = InputSystem::Instance.get();
+  return in && &in->world() == &world() ? in : nullptr;
+}
+
+void GameView::Hold(engine::SceneObject& b, bool down) {
+  InputSystem* in = Input();
+  if (!in) return;
+  if (Is(b, "btnSteerLeft")) {
+    in->left = down;
+  } else if (Is(b, "btnSteerRight")) {
+    in->right = down;
+  } else if (Is(b, "btnBrakeA1") || Is(b, "btnBrakeA2") || Is(b, "btnBrakeG")) {
+    in->HoldBrake(InputSystem::ButtonBrake, down);
+  }
 }
 
 void GameView::Update() {
   auto* input = world().Service<engine::Input>();
-  if (!input) return;
-  if (input->GetKeyDown("p") || input->GetPadButtonDown(engine::PadButton::Start)) OnPause();
-  if (input->GetKeyDown("n") || input->GetPadButtonDown(engine::PadButton::Y)) OnNitro();
+  if (!input || !isShown()) return;
+  if (input->GetKeyDown(keyP_) || input->GetPadButtonDown(engine::PadButton::Start)) OnPause();
+  if (input->GetKeyDown(keyN_) || input->GetPadButtonDown(engine::PadButton::Y)) OnNitro();
+  if (input->GetKeyDown(keyC_) || input->GetPadButtonDown(engine::PadButton::Back)) OnCamera();
+  if (input->GetKeyDown(keyTab_)) OnControll();
 }
 
 void GameView::OnNitro() {
@@ -84,10 +110,25 @@ void GameView::OnPause() {
   if (!pause.paused()) pause.ShowPanel();
 }
 
+void GameView::OnCamera() {
+  if (auto* mgr = GameMgr::Instance)
+    mgr->SetCamera();
+  else
+    NextCameraView();
+}
+
+void GameView::OnControll() {
+  if (auto* mgr = GameMgr::Instance)
+    mgr->SetControll();
+  else if (auto* in = Input())
+    SwitchControlScheme(in->scheme() == InputSystem::Arrows ? InputSystem::Tilt
+                                                            : InputSystem::Arrows);
+}
+
 void GameView::ShowRacePanels(bool shown) {
-  // Let go of every held button first, so a pause never leaves the gas on.
+  // Let go of every held input first, so a pause never leaves a brake or a turn on.
   if (!shown)
-    for (int h = 0; h < kHolds; ++h) Press(Hold(h), false);
+    if (auto* in = Input()) in->ReleaseAll();
   if (shown)
     Show();
   else
@@ -105,7 +146,10 @@ void GameView::NextCameraView() {
 }
 
 void GameView::SwitchControlScheme(int scheme) {
-  engine::Log::Info("race buttons: control scheme {}", scheme);
+  if (auto* in = Input())
+    in->SwitchController(scheme);
+  else
+    engine::Log::Info("race buttons: no driving input for control scheme {}", scheme);
 }
 
 void GameView::SetNosText(const std::string& text) {
