@@ -15,6 +15,7 @@
 #include "game/data/SetManager.h"
 #include "game/race/GameControll.h"
 #include "game/race/input/GameView.h"
+#include "game/race/input/InputSystem.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/GameMgr.h"
 #include "game/shell/RaceView.h"
@@ -30,7 +31,17 @@ constexpr float kSteerDeadZone = 0.05f;
 constexpr float kHoldToLearn = 0.5f;  // seconds of real time a tilt lesson needs
 constexpr float kHandAbove = 96.f;    // a hand points down at its button from above
 constexpr int kLessonFuel = 2;        // seconds of tank each nitro tap of the lesson burns
-constexpr const char* kSteerButtons[] = {"btnLeft", "btnRight"};
+constexpr const char* kSteerButtons[] = {"btnSteerLeft", "btnSteerRight"};
+// The scheme's brake (a steered brake at speed drifts) and nitro buttons.
+const char* BrakeButton(bool arrows) {
+  return arrows ? "btnBrakeA1" : "btnBrakeG";
+}
+const char* DriftButton(bool arrows) {
+  return arrows ? "btnBrakeA2" : "btnBrakeG";
+}
+const char* NitroButton(bool arrows) {
+  return arrows ? "btnFullA1" : "btnFullG";
+}
 
 void Active(const engine::Ref<engine::SceneObject>& o, bool on) {
   if (auto* p = o.get()) p->SetActive(on);
@@ -131,13 +142,13 @@ void GuideView::SetSteering(bool enabled) {
 }
 
 void GuideView::ForbiddenBtn() {
-  SetBtn("btnBrake", false);
-  SetBtn("btnDrift", false);
+  for (const char* name : {"btnBrakeA1", "btnBrakeA2", "btnBrakeG"}) SetBtn(name, false);
   SetSteering(false);
 }
 
 void GuideView::EnableAll() {
-  for (const char* name : {"btnLeft", "btnRight", "btnGas", "btnBrake", "btnDrift", "btnNitro"})
+  for (const char* name : {"btnSteerLeft", "btnSteerRight", "btnBrakeA1", "btnBrakeA2", "btnBrakeG",
+                           "btnFullA1", "btnFullA2", "btnFullG"})
     SetBtn(name, true);
 }
 
@@ -163,25 +174,31 @@ void GuideView::SetImgHandLeft(bool state, engine::SceneObject* target) {
   SetHand(imgHandLeft, state, target);
 }
 
-// ---- input, from the race buttons (which press the driving keys), the keys or a controller
+// ---- input, from the race buttons (through the driving input), the keys or a controller
 
 float GuideView::Steer() const {
   auto* input = world().Service<engine::Input>();
   if (!input) return 0.f;
-  const float keys = input->GetAxis("Horizontal");
+  float keys = input->GetAxis("Horizontal");
+  if (auto* in = InputSystem::Instance.get(); in && (in->left || in->right))
+    keys = in->left ? -1.f : 1.f;
   const float tilt = input->tilt();
   return std::fabs(tilt) > std::fabs(keys) ? tilt : keys;
 }
 
 bool GuideView::BrakeHeld() const {
   auto* input = world().Service<engine::Input>();
-  return input && (input->GetAxisRaw("Vertical") < -0.5f ||
-                   input->GetPadAxis(engine::PadAxis::TriggerLeft) > 0.1f);
+  auto* in = InputSystem::Instance.get();
+  return (in && in->braking()) ||
+         (input && (input->GetAxisRaw("Vertical") < -0.5f ||
+                    input->GetPadAxis(engine::PadAxis::TriggerLeft) > 0.1f));
 }
 
 bool GuideView::DriftHeld() const {
   auto* input = world().Service<engine::Input>();
-  return input && (input->GetKey("space") || input->GetPadButton(engine::PadButton::A));
+  auto* in = InputSystem::Instance.get();
+  return (in && in->braking()) ||
+         (input && (input->GetKey("space") || input->GetPadButton(engine::PadButton::A)));
 }
 
 void GuideView::Update() {
@@ -219,10 +236,10 @@ void GuideView::Choose(bool arrows) {
   if (step_ != Step::Choice) return;
   Click();
   arrows_ = arrows;
-  // The stored scheme: 0 tilt, 1 arrows; the race buttons count 0 buttons, 1 tilt.
+  // The scheme, stored and on the race buttons: 0 tilt, 1 arrows.
   if (auto* set = SetManager::Instance) set->SetControlType(arrows ? 1 : 0);
   auto& view = engine::ServiceOr<RaceView, NullRaceView>(world());
-  view.SwitchControlScheme(arrows ? 0 : 1);
+  view.SwitchControlScheme(arrows ? 1 : 0);
   Active(imgSelectControll, false);
   step_ = Step::SteerLesson;
   view.ShowRacePanels(true);
@@ -252,8 +269,8 @@ engine::Sequence GuideView::SteerLessonLater() {
   t = 0.f;
   if (arrows_) {
     ShowMessage("Top to control direction");
-    SetImgHandRight(true, RaceButton("btnRight"));
-    SetImgHandLeft(true, RaceButton("btnLeft"));
+    SetImgHandRight(true, RaceButton("btnSteerRight"));
+    SetImgHandLeft(true, RaceButton("btnSteerLeft"));
     SetSteering(true);
     guideAction = [this] {
       if (std::fabs(Steer()) > kSteerDeadZone) OnBtnStreeClick();
@@ -303,8 +320,8 @@ void GuideView::ShowHintForBtnBrake() {
   ShowMessage("Tap to brake or reserver");
   Freeze(true);
   SetImgHandLeft(false, nullptr);
-  SetImgHandRight(true, RaceButton("btnBrake"));
-  SetBtn("btnBrake", true);
+  SetImgHandRight(true, RaceButton(BrakeButton(arrows_)));
+  SetBtn(BrakeButton(arrows_), true);
   guideAction = [this] {
     if (BrakeHeld()) OnBtnBrakeClick();
   };
@@ -318,7 +335,7 @@ void GuideView::OnBtnBrakeClick() {
   SetImgHandRight(false, nullptr);
   SetImgHandLeft(false, nullptr);
   SetSteering(true);
-  SetBtn("btnBrake", false);
+  SetBtn(BrakeButton(arrows_), false);
   step_ = Step::Idle;
   engine::Log::Info("tutorial: braking learnt");
 }
@@ -338,19 +355,19 @@ void GuideView::ShowHintForDift() {
   ForbiddenBtn();
   if (arrows_) {
     ShowMessage("Hold steering wheel and brake gently to complete drift");
-    SetBtn("btnLeft", true);
-    SetBtn("btnDrift", true);
-    SetImgHandRight(true, RaceButton("btnLeft"));
-    SetImgHandLeft(true, RaceButton("btnDrift"));
+    SetBtn("btnSteerLeft", true);
+    SetBtn(DriftButton(arrows_), true);
+    SetImgHandRight(true, RaceButton("btnSteerLeft"));
+    SetImgHandLeft(true, RaceButton(DriftButton(arrows_)));
     // Only the left turn with the drift (or the brake) completes it.
     guideAction = [this] {
       if (Steer() < -kSteerDeadZone && (DriftHeld() || BrakeHeld())) HintOver();
     };
   } else {
     ShowMessage("Tilt device and brake gently to complete drift");
-    SetBtn("btnDrift", true);
+    SetBtn(DriftButton(arrows_), true);
     SetImgHandRight(false, nullptr);
-    SetImgHandLeft(true, RaceButton("btnDrift"));
+    SetImgHandLeft(true, RaceButton(DriftButton(arrows_)));
     guideAction = [this] { CheckInputSteerDift(); };
   }
   engine::Log::Info("tutorial: the drift lesson");
@@ -393,8 +410,8 @@ void GuideView::ShowHintForBtnFull() {
   Freeze(true);
   ShowMessage("Tap to use Nitro sprint");
   if (arrows_) SetSteering(false);
-  SetImgHandRight(true, RaceButton("btnNitro"));
-  SetBtn("btnNitro", true);
+  SetImgHandRight(true, RaceButton(NitroButton(arrows_)));
+  SetBtn(NitroButton(arrows_), true);
   guideAction = [this] {
     if (GameControll* r = GameControll::Current(); r && r->useFull) OnFullClickOnce();
   };
@@ -424,7 +441,7 @@ engine::Sequence GuideView::SecondNitroLater() {
   Freeze(true);
   ShowMessage("Tap again to use");
   if (arrows_) SetSteering(false);
-  SetImgHandRight(true, RaceButton("btnNitro"));
+  SetImgHandRight(true, RaceButton(NitroButton(arrows_)));
   guideAction = [this] {
     if (GameControll* r = GameControll::Current(); r && r->useFull) OnFullClickTwice();
   };

@@ -59,6 +59,8 @@ class InputSystem : public engine::Component {
   void Brake(bool state, bool guideCanDift);
   // A brake source held or let go; Brake(true) on the first, Brake(false) on the last.
   void HoldBrake(BrakeSource source, bool down);
+  // A brake is held (a button, a key or the controller).
+  bool braking() const { return braking_; }
   // Every held input let go (pause, the finish).
   void ReleaseAll();
 
