@@ -13,16 +13,17 @@ import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+import buildings as B  # noqa: E402
 import geom  # noqa: E402
 import glb  # noqa: E402
 import layout as L  # noqa: E402
 import plans  # noqa: E402
 import props  # noqa: E402
 import textures  # noqa: E402
+from district import ASPHALT, CHUNK, PAINT, PAVE, WATER, District, p3  # noqa: E402
 from minimap import draw_minimap  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
-CHUNK = 600.0
 
 STYLE = {
     "harbour": dict(wall=(0.86, 0.86, 0.84), band=(0.10, 0.35, 0.75), ground=(0.55, 0.55, 0.52),
@@ -66,10 +67,6 @@ STYLE = {
                   cube={"top": [0.35, 0.55, 0.9], "horizon": [0.8, 0.87, 0.95], "bottom": [0.3, 0.3, 0.32]}),
 }
 
-# Materials of a district model (indices used by the builders).
-ASPHALT, PAINT, FACADE, GLOW, PAVE, WATER = range(6)
-
-
 def r2(v):
     return round(v, 2)
 
@@ -95,27 +92,6 @@ def look_angles(frm, to):
     yaw = math.degrees(math.atan2(dx, dz))
     pitch = math.degrees(math.atan2(dy, math.hypot(dx, dz)))
     return yaw, pitch
-
-
-class District:
-    """The district model's chunks: (cx, cz) -> builders per material."""
-
-    def __init__(self):
-        self.chunks = {}
-
-    def mb(self, p, mat):
-        key = (int(math.floor(p[0] / CHUNK)), int(math.floor(p[2] / CHUNK)))
-        ch = self.chunks.setdefault(key, {})
-        if mat not in ch:
-            ch[mat] = glb.MeshBuilder()
-        return ch[mat]
-
-    def triangles(self):
-        return sum(b.tri_count() for ch in self.chunks.values() for b in ch.values())
-
-
-def p3(p2, y):
-    return (p2[0], y, p2[1])
 
 
 # ----------------------------------------------------------------------------- roads
@@ -313,7 +289,8 @@ def buildings(plan, style, dist, streets, junctions, rnd, colliders):
                     if style == "downtown" and rnd.random() < 0.25:
                         storeys = rnd.randint(18, 30)
                     y0 = min(g(*q) for q in corners) - 0.5
-                    building(dist, style, centre, y0, w, depth, storeys, geom.heading_deg(d), rnd)
+                    B.building(dist, style, centre, y0, w, depth, storeys, geom.heading_deg(d),
+                               night=sty["night"], front=geom.mul(r, -side), setback=setback)
                     count += 1
                 s += w + rnd.uniform(1.0, 6.0)
     return count
@@ -328,78 +305,6 @@ def sample_at(st, s):
             out = geom.Sample(geom.add(a.p, geom.mul(geom.sub(b.p, a.p), f)), a.d, a.k, s)
             return out
     return smp[-1]
-
-
-def building(dist, style, c, y0, w, depth, storeys, yaw, rnd):
-    sty = STYLE[style]
-    H = storeys * 3.2 + 0.6
-    col = rnd.choice(sty["building"])
-    tint = rnd.uniform(0.9, 1.05)
-    col = tuple(min(1.0, v * tint) for v in col)
-    yr = math.radians(yaw)
-    fwd, right = (math.sin(yr), math.cos(yr)), (math.cos(yr), -math.sin(yr))
-
-    def corner(dx, dz):
-        return geom.add(c, geom.add(geom.mul(fwd, dx * w / 2), geom.mul(right, dz * depth / 2)))
-
-    cs = [corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1)]
-    m = dist.mb(p3(c, y0), FACADE)
-    u_off = rnd.randrange(8) / 8.0
-    for i in range(4):
-        a, b = cs[i], cs[(i + 1) % 4]
-        L_ = geom.length(geom.sub(b, a))
-        d = geom.norm(geom.sub(b, a))
-        out = (d[1], -d[0])
-        # Outward check.
-        mid = geom.mul(geom.add(a, b), 0.5)
-        if (mid[0] - c[0]) * out[0] + (mid[1] - c[1]) * out[1] < 0:
-            out = (-out[0], -out[1])
-        n = (out[0], 0, out[1])
-        us = L_ / 3.0 / 8.0
-        # Ground floor: shopfront row (v 0..1/8); upper floors in runs of up to 7 storeys.
-        m.quad(p3(a, y0), p3(b, y0), p3(b, y0 + 3.8), p3(a, y0 + 3.8), col,
-               uvs=((u_off, 0), (u_off + us, 0), (u_off + us, 0.125), (u_off, 0.125)), normal=n)
-        y = y0 + 3.8
-        left = storeys - 1
-        while left > 0:
-            k = min(7, left)
-            v0 = 1 / 8 + rnd.randrange(0, 8 - k) / 8 if k < 7 else 1 / 8
-            m.quad(p3(a, y), p3(b, y), p3(b, y + 3.2 * k), p3(a, y + 3.2 * k), col,
-                   uvs=((u_off, v0), (u_off + us, v0), (u_off + us, v0 + k / 8), (u_off, v0 + k / 8)),
-                   normal=n)
-            y += 3.2 * k
-            left -= k
-    top = y0 + 3.8 + 3.2 * (storeys - 1)
-    roof = dist.mb(p3(c, top), PAINT)
-    rc = tuple(v * 0.55 for v in col)
-    roof.quad(*[p3(q, top) for q in cs], rc, normal=(0, 1, 0))
-    if style == "hills":
-        # A low pitched roof in terracotta.
-        ridge_a = geom.add(c, geom.mul(fwd, -w / 2))
-        ridge_b = geom.add(c, geom.mul(fwd, w / 2))
-        tc = (0.72, 0.32, 0.2)
-        roof.quad(p3(cs[0], top), p3(cs[1], top), p3(ridge_b, top + 2.2), p3(ridge_a, top + 2.2), tc)
-        roof.quad(p3(cs[2], top), p3(cs[3], top), p3(ridge_a, top + 2.2), p3(ridge_b, top + 2.2), tc)
-        roof.tri(p3(cs[1], top), p3(cs[2], top), p3(ridge_b, top + 2.2), tc)
-        roof.tri(p3(cs[3], top), p3(cs[0], top), p3(ridge_a, top + 2.2), tc)
-    else:
-        # Rooftop boxes: plant rooms and water tanks.
-        for _ in range(rnd.randint(1, 3)):
-            q = geom.add(c, geom.add(geom.mul(fwd, rnd.uniform(-0.3, 0.3) * w),
-                                     geom.mul(right, rnd.uniform(-0.3, 0.3) * depth)))
-            s = rnd.uniform(2, 5)
-            roof.box((q[0], top + s / 2, q[1]), (s, s, s * 1.3), yaw, (0.5, 0.5, 0.52))
-        if style == "downtown" and rnd.random() < 0.5:
-            # A neon sign on the street face.
-            glow = dist.mb(p3(c, top), GLOW)
-            ncol = rnd.choice([(1.0, 0.2, 0.6), (0.2, 0.8, 1.0), (1.0, 0.7, 0.1), (0.5, 1.0, 0.3)])
-            f0 = geom.add(cs[0], geom.mul(right, -0.3))
-            f1 = geom.add(cs[1], geom.mul(right, -0.3))
-            fa = geom.add(f0, geom.mul(geom.sub(f1, f0), 0.2))
-            fb = geom.add(f0, geom.mul(geom.sub(f1, f0), 0.8))
-            hy = y0 + rnd.uniform(5, 9)
-            glow.quad(p3(fa, hy), p3(fb, hy), p3(fb, hy + 1.6), p3(fa, hy + 1.6), ncol,
-                      normal=(-right[0], 0, -right[1]))
 
 
 def fill_blocks(plan, style, dist, streets, junctions, rnd, extent):
@@ -427,8 +332,9 @@ def fill_blocks(plan, style, dist, streets, junctions, rnd, extent):
                     w, d = rnd.uniform(24, 40), rnd.uniform(24, 40)
                     if style == "hills":
                         w, d = rnd.uniform(10, 16), rnd.uniform(9, 14)
-                    building(dist, style, c, plan.ground(*c) - 0.5, w, d, storeys,
-                             rnd.choice((0, 90)) + rnd.uniform(-3, 3), rnd)
+                    B.building(dist, style, c, plan.ground(*c) - 0.5, w, d, storeys,
+                               rnd.choice((0, 90)) + rnd.uniform(-3, 3), night=sty["night"],
+                               detail=style == "hills")
                     count += 1
                 else:
                     g = dist.mb(p3(c, 0), PAINT)
@@ -460,8 +366,8 @@ def skyline(plan, style, dist, rnd, centre, radius):
         storeys = rnd.randint(6, 28) if style != "hills" else rnd.randint(2, 5)
         w = rnd.uniform(30, 70)
         y0 = plan.ground(*c) - 1.0
-        building(dist, style, c, y0, w, w * rnd.uniform(0.6, 1.0), storeys,
-                 math.degrees(a) + 90, rnd)
+        B.building(dist, style, c, y0, w, w * rnd.uniform(0.6, 1.0), storeys,
+                   math.degrees(a) + 90, night=sty["night"], detail=False)
 
 
 def ground(plan, style, dist, extent):

@@ -16,8 +16,9 @@ ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
 
 
 def views(scene, doc):
-    """Viewpoints: above the whole district (map), above the start of layout 0, and low along
-    layout 0 a third of the way round (mid-lap)."""
+    """Viewpoints: above the whole district (map), low along layout 0 a third of the way round
+    (mid-lap), the loading card's view, high behind the grid and the chase camera's place
+    behind the player's grid slot."""
     out = []
     levels = [o for o in doc["objects"] if o["name"].startswith("Level")]
     lv = levels[0]
@@ -45,6 +46,9 @@ def views(scene, doc):
     d = (d[0] / n, d[1] / n)
     out.append(("card", (cx - span * 0.15, span * 0.32, cz - span * 0.72), (cx, 0, cz + span * 0.05), 55))
     out.append(("gridhigh", (s0[0] - d[0] * 40, 25, s0[2] - d[1] * 40), (st[0], 0, st[2]), 60))
+    # Where the chase camera stands behind the player's slot at the start.
+    out.append(("grid", (s0[0] - d[0] * 6.5, s0[1] + 2.1, s0[2] - d[1] * 6.5),
+                (s0[0] + d[0] * 10, s0[1] + 1.4, s0[2] + d[1] * 10), 62))
     return out
 
 
