@@ -7,7 +7,11 @@
 #include <cstdio>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/LoadContext.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -17,6 +21,9 @@
 #include "game/data/Map.h"
 #include "game/data/MapManager.h"
 #include "game/data/PlayerManager.h"
+#include "game/race/GameControll.h"
+#include "game/screens/RewardPanel.h"
+#include "game/shell/GameInterfaceImp.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/GameMgr.h"
 #include "game/shell/Help.h"
@@ -60,6 +67,12 @@ std::string SceneOf(int mapId) {
 
 }  // namespace
 
+void OverView::Configure(const nlohmann::json& s, engine::LoadContext& ctx) {
+  PanelCore::Configure(s, ctx);
+  ctx.Read(s, "Rate", Rate);
+  ctx.Read(s, "Reward", Reward);
+}
+
 void OverView::Awake() {
   PanelBase<OverView>::Awake();
   auto txt = [this](const char* n) { return engine::Ref<engine::Text>(Require<engine::Text>(n)); };
@@ -90,6 +103,9 @@ void OverView::Awake() {
   btnContinue = btn("btnContinue");
   btnRunAgain = btn("btnRunAgain");
   btnGetFreeCoins = btn("btnGetFreeCoins");
+  txtFree = txt("txtFree");
+  txtFreeAmount = txt("txtFreeAmount");
+  imgFree = engine::Ref<engine::Image>(Require<engine::Image>("imgFree"));
   char name[16];
   for (int i = 0; i < kRows; ++i) {
     std::snprintf(name, sizeof name, "Row%d", i);
@@ -264,13 +280,16 @@ void OverView::ShowSomeThing() {
           engine::Log::Error("results: no wallet to credit {} coins to", credited_);
       }
       engine::Log::Info("results: credited {} coins", credited_);
+      // What the double-reward ad pays once more: the prize before any multiplier.
+      GameInterfaceImp::allRecond = sum;
+      PlaceOffer(int(a.fristPassAward != 0) + int(a.passAward != 0) + int(a.record != 0));
     }
     const std::string scene = SceneOf(a.currentmapid);
     GameManager::GaEvent("MapWin", scene);
     GameManager::GaFinishLevel(scene);
     Active(Prize, true);
     FillPrizes();
-    if (auto* b = btnGetFreeCoins.get()) b->sceneObject().SetActive(true);
+    ShowbtnGetFreeCoins();
     if (auto* b = btnRunAgain.get()) b->sceneObject().SetActive(!a.isExam);
   } else {
     Active(bestBox, false);
@@ -326,9 +345,55 @@ void OverView::OnBtnRunAgainClick() {
   }
 }
 
+void OverView::ShowbtnGetFreeCoins() {
+  freeKind_ = world().random().Int(0, 1) == 0 ? AdGetType::Nos : AdGetType::Coins;
+  GameMgr::gt = freeKind_;
+  const bool nos = freeKind_ == AdGetType::Nos;
+  Set(txtFree,
+      nos ? Tagged(TextTag::Free_nos, "Free nitro") : Tagged(TextTag::FreeCoin, "Free coins"));
+  Set(txtFreeAmount,
+      "+" + std::to_string(nos ? GameInterfaceImp::kAdNos : GameInterfaceImp::kAdCoins));
+  if (auto* i = imgFree.get()) i->SetSprite(nos ? "icons/nitro" : "icons/coin");
+  if (auto* b = btnGetFreeCoins.get()) b->sceneObject().SetActive(true);
+}
+
 void OverView::OnBtnFreeClick() {
   Sound(MusicName::click);
-  GameManager::GetFreeCoint();
+  // The ad grants what the button says.
+  GameManager::ShowRewardedAd(freeKind_);
+}
+
+void OverView::PlaceOffer(int prizeRows) {
+  if (offer_) return;
+  const OverArgs& a = overargs_;
+  auto* pm = PlayerManager::Instance;
+  auto* maps = MapManager::Instance;
+  auto* mgr = GameMgr::Instance;
+  auto* race = mgr ? dynamic_cast<GameControll*>(mgr->gameControll.get()) : nullptr;
+  std::string name;
+  if (pm && maps && maps->OneMapThreeStar() == 3 && !pm->Frist_three_star()) {
+    name = Rate;
+    pm->SetFrist_three_star(true);
+  } else if (pm && a.star > 0 && race && race->useNosNum > 5 && !pm->Frist_used_nos()) {
+    name = Rate;
+    pm->SetFrist_used_nos(true);
+  } else if (std::max(a.rewadMultiple, 1) == 1 && GameInterfaceImp::allRecond > 0) {
+    name = Reward;
+  }
+  if (name.empty()) return;
+  auto* settlement = imgSettlement.get();
+  if (!settlement || !world().templates().Get(name)) {
+    engine::Log::Warn("results: there is no offer template \"{}\"", name);
+    return;
+  }
+  engine::SceneObject* o = world().Instantiate(name, settlement);
+  if (!o) return;
+  offer_ = engine::Ref<engine::SceneObject>(o);
+  if (name == Reward) {
+    GameInterfaceImp::RewardPanel = offer_;
+    if (auto* r = o->GetComponent<RewardPanel>()) r->waitTime = float(prizeRows) * 0.3f + 1.2f;
+  }
+  engine::Log::Info("results: the {} offer is placed", name == Reward ? "double-reward" : "rate");
 }
 
 }  // namespace game

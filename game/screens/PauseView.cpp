@@ -7,22 +7,41 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/ServiceOr.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/data/MapManager.h"
+#include "game/data/PlayerManager.h"
+#include "game/screens/GoodMono.h"
+#include "game/screens/JieTu.h"
+#include "game/screens/ScreenshotFile.h"
+#include "game/screens/SetView.h"
+#include "game/shell/AdGetType.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/GameMgr.h"
+#include "game/shell/RaceView.h"
+#include "game/shell/ServiceSettings.h"
 #include "game/text_audio/MusicName.h"
 #include "game/text_audio/SoundManager.h"
+#include "game/ui/MessageWindow.h"
 
 namespace game {
 
 namespace {
 
+constexpr const char* kMessages = "RaceMessages";
+constexpr const char* kSettings = "SetView";
+
 void Sound(const char* name) {
   if (auto* s = SoundManager::Instance.get()) s->PlayAudio(name);
+}
+
+void SetLabel(engine::SceneObject& root, const char* name, const std::string& s) {
+  if (auto* o = root.FindDescendant(name))
+    if (auto* t = o->GetComponent<engine::Text>()) t->SetText(s);
 }
 
 }  // namespace
@@ -30,50 +49,119 @@ void Sound(const char* name) {
 void PauseView::Awake() {
   PanelBase<PauseView>::Awake();
   imgPause = engine::Ref<engine::SceneObject>(RequireObject("imgPause"));
+  imgNos = engine::Ref<engine::SceneObject>(RequireObject("imgNos"));
   count_ = engine::Ref<engine::SceneObject>(RequireObject("Count"));
-  char name[4];
+  char name[16];
   for (int i = 0; i < 3; ++i) {
     std::snprintf(name, sizeof name, "%d", i + 1);
     if (auto* c = count_.get()) figures_[std::size_t(i)] = engine::Ref(c->FindChild(name));
+    std::snprintf(name, sizeof name, "btnNos%d", i + 1);
+    if (auto* o = RequireObject(name))
+      btnNos_[std::size_t(i)] = engine::Ref(o->GetComponent<GoodMono>());
   }
   engine::Ref<PauseView> self(this);
-  RegisterBtn(Require<engine::Button>("btnResume"), RegisterNull([self] {
-                if (auto* v = self.get()) v->OnBtnResumeClick();
-              }));
+  auto on = [self](void (PauseView::*f)()) {
+    return RegisterNull([self, f] {
+      if (auto* v = self.get()) (v->*f)();
+    });
+  };
+  RegisterBtn(Require<engine::Button>("btnResume"), on(&PauseView::OnBtnResumeClick));
+  RegisterBtn(Require<engine::Button>("btnNosResume"), on(&PauseView::OnBtnResumeClick));
   auto load = RegisterBool([self](bool menu) {
     if (auto* v = self.get()) v->OnBtnLoadScen(menu);
   });
   RegisterBtn(Require<engine::Button>("btnMenu"), load, true);
   RegisterBtn(Require<engine::Button>("btnRestart"), load, false);
+  RegisterBtn(Require<engine::Button>("btnSet"), on(&PauseView::OnBtnShwoSetClick));
+  RegisterBtn(Require<engine::Button>("btnGetFreeNos"), on(&PauseView::OnBtnGetFreeNosClick));
+  RegisterBtn(Require<engine::Button>("btnGetFreeCoins"), on(&PauseView::OnBtnGetFreeCoinsClick));
+  // An optional second free-nitro button authored on the pause page.
+  if (auto* o = sceneObject().FindDescendant("btnGetFreeNosP"))
+    RegisterBtn(o->GetComponent<engine::Button>(), on(&PauseView::OnBtnGetFreeNosClick));
+  // Nitro bought or won on the frozen race shows on the HUD's bottle count at once.
+  if (auto* pm = PlayerManager::Instance) {
+    engine::World* w = &world();
+    nosChanged_ = pm->countersChanged.Connect([w](PlayerManager::Counter c, int value) {
+      if (c == PlayerManager::Counter::Nos)
+        engine::ServiceOr<RaceView, NullRaceView>(*w).SetNosText("X" + std::to_string(value));
+    });
+  }
   Hide();
   world().Provide<RacePause>(this);
+  world().Provide<PhotoMode>(this);
+  // Toasts need a message window; the race scenes bring none of their own.
+  if (!MessageWindow::Instance.get() && world().templates().Get(kMessages))
+    world().Instantiate(kMessages);
+}
+
+void PauseView::Start() {
+  Init();
 }
 
 void PauseView::OnDestroy() {
   if (world().Service<RacePause>() == this) world().Provide<RacePause>(nullptr);
+  if (world().Service<PhotoMode>() == this) world().Provide<PhotoMode>(nullptr);
 }
 
-void PauseView::ShowPanel() {
-  if (paused_) return;
+void PauseView::Init() {
+  for (std::size_t i = 0; i < btnNos_.size(); ++i) {
+    auto* good = btnNos_[i].get();
+    if (!good) continue;
+    good->Init(kNosGoods[i]);
+    if (!good->valid()) {
+      good->sceneObject().SetActive(false);
+      continue;
+    }
+    // A fixed button shows nothing by itself: the amount and the store price.
+    const GoodInfo& g = good->info();
+    SetLabel(good->sceneObject(), "txtInfoGet", "x" + std::to_string(g.nosnum));
+    SetLabel(good->sceneObject(), "money", g.money);
+  }
+}
+
+bool PauseView::Freeze() {
   auto* mgr = GameMgr::Instance;
   if (!mgr || !mgr->gameControll || !mgr->gameControll->start) {
     engine::Log::Info("pause: no race runs");
-    return;
+    return false;
   }
   paused_ = true;
   countLeft_ = 0.f;
   Show();
-  if (auto* p = imgPause.get()) p->SetActive(true);
   if (auto* c = count_.get()) c->SetActive(false);
   mgr->GamePause(false);  // time scale 0, race buttons and HUD hidden
+  return true;
+}
+
+void PauseView::ShowPanel() {
+  if (paused_ || !Freeze()) return;
+  if (auto* p = imgPause.get()) p->SetActive(true);
+  if (auto* n = imgNos.get()) n->SetActive(false);
   Sound(MusicName::click);
   engine::Log::Info("pause: the race is frozen");
+}
+
+void PauseView::ShowGetNos() {
+  if (paused_ || !Freeze()) return;
+  if (auto* p = imgPause.get()) p->SetActive(false);
+  if (auto* n = imgNos.get()) n->SetActive(true);
+  Sound(MusicName::wrong);
+  engine::Log::Info("pause: out of nitro, the nitro offers are open");
+}
+
+bool PauseView::nosPage() const {
+  auto* n = imgNos.get();
+  return paused_ && n && n->activeSelf();
 }
 
 void PauseView::OnBtnResumeClick() {
   if (!paused_ || countLeft_ > 0.f) return;
   Sound(MusicName::click);
+  GameManager::DestroyBannerAd();
   if (auto* p = imgPause.get()) p->SetActive(false);
+  if (auto* n = imgNos.get()) n->SetActive(false);
+  if (auto* s = SetView::Instance.get(); s && &s->world() == &world() && s->isShown())
+    s->OnBtnCloseClick();
   if (auto* c = count_.get()) c->SetActive(true);
   countLeft_ = 3.f * kCountStep;
 }
@@ -109,6 +197,11 @@ void PauseView::OnBtnLoadScen(bool menu) {
   if (leaving_) return;
   leaving_ = true;
   Sound(MusicName::click);
+  GameManager::DestroyBannerAd();
+  GameManager::GaPageEnd("Gameing");
+  GameManager::GaPageBegin("Cars");
+  if (auto* s = SetView::Instance.get(); s && &s->world() == &world() && s->isShown())
+    s->CloseApply();
   world().time().SetTimeScale(1.f);
   std::string scene = menu ? "Garage" : world().activeSceneName();
   if (menu) GameMgr::bp = BackPanel::Normal;
@@ -116,6 +209,53 @@ void PauseView::OnBtnLoadScen(bool menu) {
     leaving_ = false;
     engine::Log::Error("pause: the scene \"{}\" cannot be loaded", scene);
   }
+}
+
+void PauseView::OnBtnGetFreeNosClick() {
+  Sound(MusicName::click);
+  GameManager::ShowRewardedAd(AdGetType::Nos);
+}
+
+void PauseView::OnBtnGetFreeCoinsClick() {
+  Sound(MusicName::click);
+  GameManager::GetFreeCoint();
+}
+
+void PauseView::OnBtnShwoSetClick() {
+  auto* view = SetView::Instance.get();
+  if (!view || &view->world() != &world()) {
+    engine::SceneObject* o =
+        world().templates().Get(kSettings) ? world().Instantiate(kSettings) : nullptr;
+    view = o ? o->GetComponent<SetView>() : nullptr;
+  }
+  if (!view) {
+    engine::Log::Warn("pause: there is no settings page");
+    return;
+  }
+  view->ShowSeting();
+}
+
+void PauseView::OnBtnOpenGame(int i) {
+  const auto& packages = ServiceSettings::Current().promotedPackages;
+  const std::size_t index = i == 1 ? 2 : i == 2 ? 1 : std::size_t(-1);  // C, B
+  if (index == std::size_t(-1)) return;
+  if (index < packages.size())
+    GameManager::OpenDownload(packages[index]);
+  else
+    engine::Log::Info("pause: promoted game {} has no package id", i == 1 ? "C" : "B");
+}
+
+void PauseView::OpenPhotoMode() {
+  if (paused_) return;
+  JieTu::Open(world());
+}
+
+void PauseView::SaveScreenshot() {
+  ScreenshotFile::Save(world(), [](bool ok, const std::string& shown) {
+    if (!ok) return;
+    Sound(MusicName::confirm);
+    MessageWindow::Toast(ScreenshotFile::SavedText(shown));
+  });
 }
 
 }  // namespace game

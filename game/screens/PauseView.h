@@ -2,43 +2,68 @@
 
 #include <array>
 
+#include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
 #include "game/race/input/RacePause.h"
+#include "game/shell/PhotoMode.h"
 #include "game/ui/PanelBase.h"
 
 namespace engine {
+class Button;
 class SceneObject;
-}
+}  // namespace engine
 
 namespace game {
 
+class GoodMono;
+
 // The race's pause page: it freezes the race (time scale 0, race buttons and HUD hidden);
 // Resume counts 3-2-1 on the frozen race before it runs on; Menu goes back to the garage,
-// Restart races the same map again. It is the race's RacePause while it lives.
-class PauseView : public PanelBase<PauseView>, public RacePause {
+// Restart races the same map again; the gear opens the settings over it. The out-of-nitro
+// page (nitro pressed with no bottle left) offers the nitro goods 15 to 17 through the
+// store and free nitro or free coins by a rewarded ad. It is the race's RacePause and
+// PhotoMode while it lives, and brings the race's message window.
+class PauseView : public PanelBase<PauseView>, public RacePause, public PhotoMode {
  public:
   static constexpr float kCountStep = 0.8f;  // each figure of the 3-2-1, real seconds
+  static constexpr int kNosGoods[3] = {15, 16, 17};
 
   // RacePause
   void ShowPanel() override;
+  void ShowGetNos() override;
   bool paused() const override { return paused_; }
+  // PhotoMode
+  void OpenPhotoMode() override;
+  void SaveScreenshot() override;
 
+  // The three nitro goods of the out-of-nitro page.
+  void Init();
   void OnBtnResumeClick();
   void OnBtnLoadScen(bool menu);
+  void OnBtnGetFreeNosClick();
+  void OnBtnGetFreeCoinsClick();
+  void OnBtnShwoSetClick();
+  // 1 promoted game C, 2 promoted game B; other values do nothing.
+  void OnBtnOpenGame(int i);
   bool countingDown() const { return countLeft_ > 0.f; }
+  bool nosPage() const;
 
   void Awake() override;
+  void Start() override;
   void Update() override;
   void OnDestroy() override;
 
  private:
+  bool Freeze();
   void Unfreeze();
 
   bool paused_ = false;
   bool leaving_ = false;
   float countLeft_ = 0.f;
-  engine::Ref<engine::SceneObject> imgPause, count_;
+  engine::Ref<engine::SceneObject> imgPause, imgNos, count_;
   std::array<engine::Ref<engine::SceneObject>, 3> figures_;  // "1", "2", "3"
+  std::array<engine::Ref<GoodMono>, 3> btnNos_;
+  engine::Connection nosChanged_;
 };
 
 }  // namespace game

@@ -26,6 +26,9 @@
 #include "game/screens/Bonus.h"
 #include "game/screens/GoodMono.h"
 #include "game/screens/MapView.h"
+#include "game/screens/PopularizeView.h"
+#include "game/screens/SetView.h"
+#include "game/screens/ShareView.h"
 #include "game/screens/Sign.h"
 #include "game/services/SdkAppPurchasing.h"
 #include "game/shell/AdGetType.h"
@@ -106,11 +109,29 @@ struct MetaPanelsImp final : MetaPanels {
     auto* b = Bonus::Instance.get();
     return b && b->isShown();
   }
-  void ShowSeting() override { null.ShowSeting(); }
-  void ShowPopularize() override { null.ShowPopularize(); }
-  void ShowRate() override { null.ShowRate(); }
-  // Until the quit dialog is built the message window asks, as the menu does without us.
+  void ShowSeting() override {
+    if (auto* v = SetView::Instance.get())
+      v->ShowSeting();
+    else
+      null.ShowSeting();
+  }
+  void ShowPopularize() override {
+    if (auto* v = PopularizeView::Instance.get())
+      v->ShowPanel();
+    else
+      null.ShowPopularize();
+  }
+  // The prompt goes on the quit dialog's canvas, over the garage.
+  void ShowRate() override {
+    auto* share = ShareView::Instance.get();
+    if (share && world && world->templates().Get("RatePanel"))
+      world->Instantiate("RatePanel", &share->sceneObject());
+    else
+      null.ShowRate();
+  }
   void ShowQuit() override {
+    if (auto* v = ShareView::Instance.get()) return v->ShowPanel();
+    // Without the dialog the message window asks.
     engine::World* w = world;
     if (auto* mw = MessageWindow::Instance.get())
       mw->ShowMessageTangKuang(FrontEndText(TextTag::Exit, "Exit") + "?", [w] {
@@ -119,7 +140,12 @@ struct MetaPanelsImp final : MetaPanels {
     else if (w)
       w->Quit(0);
   }
-  void ShowMore() override { null.ShowMore(); }
+  void ShowMore() override {
+    if (auto* v = ShareView::Instance.get())
+      v->ShowPanelAndMore();
+    else
+      null.ShowMore();
+  }
 };
 MetaPanelsImp gMetaPanels;
 

@@ -113,6 +113,17 @@ constexpr std::array<std::string_view, kTextTagCount> kNames = {
     "Y_match",
     "activated",
     "Could_not_save_your_progress",
+    "Controls",
+    "Tilt",
+    "Arrows",
+    "Chase_view",
+    "Cockpit_view",
+    "Language",
+    "Tutorial",
+    "Out_of_nitro",
+    "Rate_us",
+    "Photo_mode",
+    "MessageOneParameter_Picture_saved",
 };
 }  // namespace
 

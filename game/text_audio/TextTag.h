@@ -115,9 +115,20 @@ enum class TextTag {
   Y_match = 104,
   activated = 105,
   Could_not_save_your_progress = 106,
+  Controls = 107,
+  Tilt = 108,
+  Arrows = 109,
+  Chase_view = 110,
+  Cockpit_view = 111,
+  Language = 112,
+  Tutorial = 113,
+  Out_of_nitro = 114,
+  Rate_us = 115,
+  Photo_mode = 116,
+  MessageOneParameter_Picture_saved = 117,
 };
 
-inline constexpr int kTextTagCount = 107;
+inline constexpr int kTextTagCount = 118;
 
 // The enumerator name ("Initial", "_7Days_gifts" ...); empty for a value outside the table.
 std::string_view TextTagName(TextTag tag);

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the race's screen templates (the HUD, the race buttons, pause and results) into
+"""Writes the race's screen templates (the HUD, the race buttons) into
 assets/templates/. The layout is on the 1280x720 reference canvas with 3 % safe margins:
 rank at the top left, lap and clock at the top right, speed, nitro tank and bottles at the
 bottom right. Run from anywhere; the outputs are committed."""
@@ -7,8 +7,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from frontend import (WHITE, PALE, ORANGE, GOLD, rect, node, image, text, icon, button,  # noqa: E402
-                      panel, canvas, write)
+from frontend import (WHITE, PALE, ORANGE, GOLD, rect, node, image, text, icon,  # noqa: E402
+                      canvas, write)
 
 MX, MY = 38, 22  # safe margins
 SHADOW = '#000000b0'
@@ -157,97 +157,6 @@ def game_info_view():
 
 
 
-def over_view():
-    dim = node('Dim', rect('stretch', size=(0, 0)), [image(None, [0.01, 0.02, 0.06, 0.55],
-                                                          raycast=True)])
-    banner = node('imgWinOrLose', rect('center', (0, 90), (760, 190)), [], [
-        node('imgBanner', rect('stretch', size=(0, 0)), [image('ui/banner_win')], [
-            label('txtBanner', 'Passed', 64, (0, 10), (600, 100), tag=None)]),
-    ])
-    nxt = button('btnNext', (0, MY + 70), (300, 96), 'ui/btn_green', label='NEXT', tag='NEXT',
-                 fsize=34, anchor='bottom', active=False)
-    rows = []
-    for i in range(8):
-        bg = [1, 1, 1, 0.0] if i % 2 == 0 else [1, 1, 1, 0.07]
-        rows.append(node('Row%d' % i, rect('top', (0, -24 - 48 * i), (600, 46)),
-                         [image(None, bg)], [
-                             label('rank', str(i + 1), 26, (-270, 0), (50, 44)),
-                             label('playername', 'Racer', 22, (-130, 0), (220, 44),
-                                   align='MiddleLeft'),
-                             label('carname', 'Car', 20, (70, 0), (150, 44), align='MiddleLeft',
-                                   color=PALE),
-                             node('carrate', rect('center', (160, 0), (40, 40)),
-                                  [image('icons/badge_C', sliced=False, preserveAspect=True)]),
-                             label('time', '00:00:00', 22, (245, 0), (120, 44),
-                                   align='MiddleRight'),
-                         ]))
-    ranking = node('Ranking', rect('left', (24 + 300, -10), (600, 400)),
-                   [image('ui/panel_dark', color=[1, 1, 1, 0.6])], rows)
-    stars = [node('star%d' % i, rect('center', (-80 + 80 * i, 0), (72, 72)),
-                  [image('icons/star', sliced=False, preserveAspect=True)]) for i in range(3)]
-    star_slots = [node('slot%d' % i, rect('center', (-80 + 80 * i, 0), (64, 64)),
-                       [image('icons/star_dark', sliced=False, preserveAspect=True)])
-                  for i in range(3)]
-
-    def prize_row(name, caption, tag, amount, y, ico='icons/coin'):
-        return node(name, rect('top', (0, y), (340, 40)), [image('ui/panel_light',
-                                                              color=[1, 1, 1, 0.1])], [
-            label('caption', caption, 22, (-60, 0), (200, 40), align='MiddleLeft', tag=tag),
-            icon(ico, (30, 30), (70, 0)),
-            label(amount, '+0', 24, (126, 0), (100, 40), align='MiddleRight', color=GOLD),
-        ])
-    prize = node('Prize', rect('bottom', (0, 14), (360, 210), (0.5, 0)), [], [
-        label('txtFirstPass', 'Passed', 26, (0, -14), (340, 32), anchor='top', color=WHITE),
-        prize_row('rowFirstPass', 'First win', 'First_Pass', 'txtFirstPassPrize', -50),
-        prize_row('rowStar', 'Stars', None, 'txtStarPrize', -92, 'icons/star'),
-        prize_row('rowRecord', 'New record', 'New_Recond', 'txtRecondPrize', -134),
-        node('rowTotal', rect('bottom', (0, 4), (340, 48), (0.5, 0)), [image('ui/panel_header_orange')], [
-            icon('icons/coin', (36, 36), (-130, 0)),
-            label('txtAllRecond', '0', 30, (30, 0), (220, 44), align='MiddleRight'),
-        ]),
-    ])
-    summary = node('Summary', rect('right', (-24 - 190, -10), (380, 400)),
-                   [image('ui/panel_dark', color=[1, 1, 1, 0.6])], [
-                       node('imgRank', rect('top', (-120, -56), (80, 80)),
-                            [image('icons/medal_1', sliced=False, preserveAspect=True)]),
-                       label('txtRank', '1', 64, (-30, -56), (90, 90), anchor='top'),
-                       label('txtTime', '00:00:00', 30, (90, -56), (150, 50), anchor='top',
-                             color=GOLD),
-                       node('Stars', rect('top', (0, -140), (260, 80)), [],
-                            star_slots + stars),
-                       node('BestBox', rect('top', (0, -196), (360, 34)), [], [
-                           icon('icons/trophy', (26, 26), (-160, 0)),
-                           label('txtBestTime', '00:00:00', 22, (-70, 0), (140, 32),
-                                 color=PALE),
-                           {'name': 'txttime', 'layer': 'UI',
-                            'transform': rect('center', (80, 0), (160, 32)),
-                            'components': [{'type': 'Text', 'text': '', 'fontSize': 22,
-                                            'alignment': 'MiddleCenter', 'color': WHITE,
-                                            'raycastTarget': False, 'fontStyle': 'Bold',
-                                            'horizontalOverflow': 'Overflow',
-                                            'richText': True}],
-                            'children': []},
-                       ]),
-                       prize,
-                   ])
-    bottom = node('bottom', rect('stretch-bottom', (0, MY + 6), (0, 96), (0.5, 0)), [], [
-        button('btnRunAgain', (-250, 48), (260, 92), 'ui/btn_blue', label='Run again',
-               tag='Run_Again', fsize=28, anchor='bottom', active=False),
-        button('btnContinue', (250, 48), (260, 92), 'ui/btn_green', label='Continue',
-               tag='Continue', fsize=28, anchor='bottom', active=False),
-        button('btnGetFreeCoins', (0, 48), (200, 92), 'ui/btn_purple', anchor='bottom',
-               active=False, ico='icons/video', icosize=(52, 52)),
-    ])
-    settlement = node('imgSettlement', rect('stretch', size=(0, 0)), [], [
-        node('Header', rect('top', (0, -MY - 34), (420, 64)), [image('ui/panel_header_orange')],
-             [text('Results', 34, tag='Result')]),
-        ranking, summary, bottom,
-    ], active=False)
-    root = node('UIRoot', rect('stretch', size=(0, 0)), [], [dim, banner, settlement, nxt],
-                active=False)
-    write('OverView', canvas('OverView', 6, [root], [{'type': 'OverView'}]))
-
-
 def hold_button(name, anchor, pos, size, sprite, ico=None, alpha=0.78):
     kids = [icon(ico, (size * 0.5, size * 0.5))] if ico else []
     return node(name, rect(anchor, pos, (size, size)),
@@ -282,27 +191,6 @@ def game_view():
     write('GameView', canvas('GameView', 4, [root], [{'type': 'GameView'}, {'type': 'InputSystem'}]))
 
 
-def pause_view():
-    dim = node('Dim', rect('stretch', size=(0, 0)), [image(None, [0.01, 0.02, 0.06, 0.6],
-                                                          raycast=True)])
-    page = panel('imgPause', (0, 0), (560, 440), header='Pause', tag='pause', children=[
-        button('btnResume', (0, 90), (380, 96), 'ui/btn_green', label='Resume', tag='Resume',
-               fsize=32, children=[icon('icons/play', (44, 44), (-150, 0), name='ico')]),
-        button('btnRestart', (0, -20), (380, 88), 'ui/btn_blue', label='Restart', tag='Restart',
-               fsize=30),
-        button('btnMenu', (0, -124), (380, 88), 'ui/btn_orange', label='MENU', tag='MENU',
-               fsize=30, children=[icon('icons/home', (40, 40), (-150, 0), name='ico')]),
-    ])
-    count = node('Count', rect('center', (0, 40), (200, 250)), [], [
-        node(str(i), rect('center', (0, 0), (160, 200)),
-             [image('race/count_%d' % i, sliced=False, preserveAspect=True)], active=False)
-        for i in (1, 2, 3)], active=False)
-    root = node('UIRoot', rect('stretch', size=(0, 0)), [], [dim, page, count], active=False)
-    write('PauseView', canvas('PauseView', 7, [root], [{'type': 'PauseView'}]))
-
-
 if __name__ == '__main__':
     game_info_view()
-    over_view()
     game_view()
-    pause_view()

@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/ServiceOr.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -17,6 +18,7 @@
 #include "game/race/GameControll.h"
 #include "game/race/hud/HudDigits.h"
 #include "game/race/input/GameView.h"
+#include "game/race/input/RacePause.h"
 #include "game/shell/GameMgr.h"
 #include "game/text_audio/MusicName.h"
 #include "game/text_audio/SoundManager.h"
@@ -268,6 +270,7 @@ void GameInfoView::InitInGuideScene() {
 
 void GameInfoView::ShowGetNos() {
   engine::Log::Info("hud: out of nitro bottles");
+  engine::ServiceOr<RacePause, NullRacePause>(world()).ShowGetNos();
 }
 
 void GameInfoView::HideRace() {

@@ -9,7 +9,8 @@ namespace game {
 class RacePause {
  public:
   virtual ~RacePause() = default;
-  virtual void ShowPanel() = 0;  // freeze the race and open the pause page
+  virtual void ShowPanel() = 0;   // freeze the race and open the pause page
+  virtual void ShowGetNos() = 0;  // freeze the race and offer nitro (none left)
   virtual bool paused() const = 0;
 };
 
@@ -21,6 +22,7 @@ class NullRacePause final : public RacePause, public engine::NullPort {
     return instance;
   }
   void ShowPanel() override { Unconnected("ShowPanel"); }
+  void ShowGetNos() override { Unconnected("ShowGetNos"); }
   bool paused() const override { return false; }
 };
 

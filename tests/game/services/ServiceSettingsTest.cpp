@@ -18,7 +18,7 @@ TEST(ServiceSettings, TheShippedFileIsSound) {
   EXPECT_EQ(s.analyticsAppKey.size(), 24u);
   EXPECT_EQ(s.coinLeaderboard, "RireZeVova");
   EXPECT_FALSE(s.gamePackage.empty());
-  EXPECT_EQ(s.promotedPackages.size(), 2u);
+  EXPECT_EQ(s.promotedPackages.size(), 3u);  // promoted games A, B and C
   for (const auto& id : s.achievements) EXPECT_FALSE(id.empty());
   EXPECT_EQ(s.velaId.size(), 7u);
   EXPECT_EQ(s.privacyPolicyUrl.rfind("https://", 0), 0u);

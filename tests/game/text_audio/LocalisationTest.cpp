@@ -178,7 +178,7 @@ TEST(TextTagNames, RoundTripAndEnds) {
   }
   EXPECT_FALSE(game::TextTagFromName("ok").has_value()) << "names are case-sensitive";
   EXPECT_EQ(int(TextTag::Could_not_save_your_progress), 106);
-  EXPECT_FALSE(game::TextTagFromInt(107).has_value());
+  EXPECT_FALSE(game::TextTagFromInt(game::kTextTagCount).has_value());
   EXPECT_FALSE(game::TextTagFromInt(-1).has_value());
 }
 

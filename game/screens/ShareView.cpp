@@ -1,0 +1,97 @@
+#include "game/screens/ShareView.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/ServiceSettings.h"
+#include "game/text_audio/MusicName.h"
+#include "game/text_audio/SoundManager.h"
+
+namespace game {
+
+namespace {
+
+void Sound(const char* name) {
+  if (auto* s = SoundManager::Instance.get()) s->PlayAudio(name);
+}
+
+void Active(const engine::Ref<engine::Button>& b, bool on) {
+  if (auto* p = b.get()) p->sceneObject().SetActive(on);
+}
+
+}  // namespace
+
+void ShareView::Awake() {
+  PanelBase<ShareView>::Awake();
+  auto btn = [this](const char* n) {
+    return engine::Ref<engine::Button>(Require<engine::Button>(n));
+  };
+  btnGame1 = btn("btnGame1");
+  btnGame2 = btn("btnGame2");
+  btnClose = btn("btnClose");
+  btnYes = btn("btnYes");
+  btnNo = btn("btnNo");
+  txtTitle = engine::Ref<engine::Text>(Require<engine::Text>("txtTitle"));
+  engine::Ref<ShareView> self(this);
+  auto game = RegisterNum([self](int i) {
+    if (auto* v = self.get()) v->OnBtnGameClick(i);
+  });
+  RegisterBtn(btnGame1.get(), game, 1);
+  RegisterBtn(btnGame2.get(), game, 2);
+  auto hide = RegisterNull([self] {
+    if (auto* v = self.get()) v->HidePanel();
+  });
+  RegisterBtn(btnClose.get(), hide);
+  RegisterBtn(btnNo.get(), hide);
+  RegisterBtn(btnYes.get(), RegisterNull([self] {
+                if (auto* v = self.get()) {
+                  engine::Log::Info("quit: the player leaves the game");
+                  v->world().Quit(0);
+                }
+              }));
+  Hide();
+}
+
+void ShareView::ShowPanel() {
+  Sound(MusicName::click);
+  Show();
+  ShowYesNo();
+  if (auto* t = txtTitle.get()) t->SetText("QUIT");
+}
+
+void ShareView::ShowPanelAndMore() {
+  ShowPanel();
+  HideYesNo();
+  if (auto* t = txtTitle.get()) t->SetText("MORE");
+}
+
+void ShareView::HidePanel() {
+  Sound(MusicName::click);
+  Hide();
+}
+
+void ShareView::ShowYesNo() {
+  Active(btnYes, true);
+  Active(btnNo, true);
+}
+
+void ShareView::HideYesNo() {
+  Active(btnYes, false);
+  Active(btnNo, false);
+}
+
+void ShareView::OnBtnGameClick(int i) {
+  if (i != 1 && i != 2) return;
+  Sound(MusicName::click);
+  GameManager::GaEvent("Btn_MoreGame", i == 1 ? "ClickGame1" : "ClickGame2");
+  const auto& packages = ServiceSettings::Current().promotedPackages;
+  if (packages.size() >= 2)
+    GameManager::OpenDownload(packages[1]);  // promoted game B
+  else
+    engine::Log::Info("more games: promoted game B has no package id");
+}
+
+}  // namespace game
