@@ -12,6 +12,7 @@
 #include "game/race/input/InputSystem.h"
 #include "game/race/input/RacePause.h"
 #include "game/shell/GameMgr.h"
+#include "game/shell/PhotoMode.h"
 #include "vehicle/camera/VPC_Camera.h"
 
 namespace game {
@@ -95,6 +96,11 @@ void GameView::Update() {
   if (input->GetKeyDown(keyN_) || input->GetPadButtonDown(engine::PadButton::Y)) OnNitro();
   if (input->GetKeyDown(keyC_) || input->GetPadButtonDown(engine::PadButton::Back)) OnCamera();
   if (input->GetKeyDown(keyTab_)) OnControll();
+  // F9 opens the photo mode, F12 saves a screenshot (the buttons call the same).
+  static const int kF9 = engine::Input::KeyCode("f9"), kF12 = engine::Input::KeyCode("f12");
+  if (input->GetKeyDown(kF9)) engine::ServiceOr<PhotoMode, NullPhotoMode>(world()).OpenPhotoMode();
+  if (input->GetKeyDown(kF12))
+    engine::ServiceOr<PhotoMode, NullPhotoMode>(world()).SaveScreenshot();
 }
 
 void GameView::OnNitro() {

@@ -8,6 +8,9 @@
 #include "game/race/OverArgs.h"
 #include "game/race/RaceResults.h"
 #include "game/screens/OverView.h"
+#include "game/screens/RewardPanel.h"
+#include "game/shell/GameInterfaceImp.h"
+#include "game/shell/GameMgr.h"
 
 namespace {
 
@@ -88,6 +91,50 @@ TEST_F(Results, ALossPaysNothingAndAnExamOffersNoRunAgain) {
   view->OnBtnNextClick();
   EXPECT_FALSE(Shown("UIRoot//btnRunAgain"));
   EXPECT_TRUE(Shown("UIRoot//btnContinue"));
+}
+
+TEST_F(Results, AWinWithoutTheBoostOffersTheDoubleRewardOnlyAfterItsWait) {
+  ASSERT_NE(view, nullptr);
+  world.registry().Register<game::RewardPanel>("RewardPanel");
+  view->ShowSuccess(Race(true, 1), true);
+  view->OnBtnNextClick();
+  ASSERT_NE(view->offer(), nullptr);
+  EXPECT_EQ(game::GameInterfaceImp::allRecond, 700) << "the prize before any multiplier";
+  EXPECT_EQ(game::GameInterfaceImp::RewardPanel.get(), view->offer());
+  auto* offer = view->offer()->GetComponent<game::RewardPanel>();
+  ASSERT_NE(offer, nullptr);
+  EXPECT_FLOAT_EQ(offer->waitTime, 2 * 0.3f + 1.2f);  // two prize rows
+  Frames(30);
+  EXPECT_FALSE(Shown("UIRoot//TanKuang")) << "invisible, so not pressable, during its wait";
+  Frames(120);
+  EXPECT_TRUE(Shown("UIRoot//TanKuang"));
+  offer->OnBtnCanelClick();
+  Frames(1);
+  EXPECT_EQ(view->offer(), nullptr);
+  EXPECT_EQ(view->credited(), 700) << "cancelling leaves what the page paid";
+}
+
+TEST_F(Results, TheBoostedPrizeGetsNoDoubleRewardOffer) {
+  ASSERT_NE(view, nullptr);
+  world.registry().Register<game::RewardPanel>("RewardPanel");
+  view->ShowSuccess(Race(true, 2), true);
+  view->OnBtnNextClick();
+  EXPECT_EQ(view->offer(), nullptr);
+}
+
+TEST_F(Results, TheFreeButtonSaysWhatItsAdGrants) {
+  ASSERT_NE(view, nullptr);
+  bool seen[2] = {false, false};
+  for (int i = 0; i < 16; ++i) {
+    view->ShowbtnGetFreeCoins();
+    const bool nos = view->freeKind() == game::AdGetType::Nos;
+    ASSERT_TRUE(nos || view->freeKind() == game::AdGetType::Coins);
+    seen[nos ? 1 : 0] = true;
+    EXPECT_EQ(game::GameMgr::gt, view->freeKind());
+    EXPECT_EQ(Label("UIRoot//txtFreeAmount"), nos ? "+3" : "+5000");
+    EXPECT_EQ(Label("UIRoot//txtFree"), nos ? "Free nitro" : "Free coins");
+  }
+  EXPECT_TRUE(seen[0] && seen[1]) << "both kinds are drawn";
 }
 
 }  // namespace
