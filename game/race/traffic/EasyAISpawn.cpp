@@ -325,9 +325,10 @@ void EasyAISpawn::HideCar(VPC_AICarController& police) {
 void EasyAISpawn::Police(float dt) {
   auto* player = playerAICarControll.get();
   auto* car = player ? player->carController.get() : nullptr;
+  if (car) topSpeed_ = std::max(topSpeed_, car->CurrentSpeed);
   if (car && currentActivePoliceNum < maxPoliceCar &&
       car->CurrentSpeed > player->triggerPoliceSpeed)
-    SpawnPoliceCar(*player);
+    if (SpawnPoliceCar(*player)) ++policeSent_;
   for (std::size_t i = 0; i < polices.size(); ++i) {
     auto* police = polices[i].get();
     if (!police || !police->sceneObject().activeSelf()) continue;
@@ -343,6 +344,12 @@ void EasyAISpawn::HideDaoJu(engine::SceneObject& dj) {
 }
 
 void EasyAISpawn::GameOver() {
+  if (launched_)
+    engine::Log::Info(
+        "traffic: {} traffic cars made, {} police cars sent; the player's top "
+        "speed {:.0f} km/h, police above {:.0f} km/h",
+        carsMade(), policeSent_, topSpeed_,
+        playerAICarControll ? playerAICarControll->triggerPoliceSpeed : 0.f);
   launched_ = false;
   SetEnabled(false);
   while (!easyAis_Active.empty()) {

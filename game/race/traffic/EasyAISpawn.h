@@ -88,6 +88,8 @@ class EasyAISpawn : public engine::Component {
   bool launched_ = false;
   std::vector<engine::Ref<AI_Traffic>> made_;
   std::vector<float> lostFor_;  // per entry of polices
+  float topSpeed_ = 0.f;        // the player's, km/h, for the race's last log line
+  int policeSent_ = 0;
 };
 
 }  // namespace game

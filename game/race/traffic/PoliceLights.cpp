@@ -15,8 +15,8 @@ void PoliceLights::Configure(const nlohmann::json& s, engine::LoadContext& ctx) 
 }
 
 void PoliceLights::Awake() {
-  red = sceneObject().FindChild("Red");
-  blue = sceneObject().FindChild("Blue");
+  red = sceneObject().FindDescendant(kRed);
+  blue = sceneObject().FindDescendant(kBlue);
 }
 
 void PoliceLights::Update() {
