@@ -57,6 +57,10 @@ void Text::SetRichText(bool on) {
   if (on != richText_) dirty_ = true;
   richText_ = on;
 }
+void Text::SetBestFit(bool on) {
+  if (on != bestFit_) dirty_ = true;
+  bestFit_ = on;
+}
 void Text::SetFontStyle(FontStyle s) {
   if (s != fontStyle_) dirty_ = true;
   fontStyle_ = s;
@@ -71,7 +75,13 @@ const ShapedText& Text::Layout(float scale) {
     const float w = rt ? rt->rect().z : 0.f;
     wrap = std::max(1, int(std::floor(w * scale + 0.5f)));
   }
-  if (dirty_ || !shaped_ || px != shapedPixelSize_ || wrap != shapedWrap_) {
+  int fit = 0;
+  if (bestFit_ && overflow_ == TextOverflow::Overflow) {
+    const RectTransform* rt = rectTransform();
+    const float w = rt ? rt->rect().z : 0.f;
+    fit = std::max(1, int(std::floor(w * scale + 0.5f)));
+  }
+  if (dirty_ || !shaped_ || px != shapedPixelSize_ || wrap != shapedWrap_ || fit != shapedFit_) {
     TextRequest r;
     r.text = text_;
     r.pixelSize = px;
@@ -82,8 +92,20 @@ const ShapedText& Text::Layout(float scale) {
     r.richText = richText_;
     r.style = fontStyle_;
     shaped_ = TextShaper::Get().Shape(r);
+    // Too wide for its box: the largest size down to half that fits.
+    if (fit > 0 && shaped_->width > fit) {
+      const int least = std::max(1, (px + 1) / 2);
+      int size = std::max(least, int(float(px) * float(fit) / float(shaped_->width)));
+      for (;;) {
+        r.pixelSize = size;
+        shaped_ = TextShaper::Get().Shape(r);
+        if (shaped_->width <= fit || size <= least) break;
+        --size;
+      }
+    }
     shapedPixelSize_ = px;
     shapedWrap_ = wrap;
+    shapedFit_ = fit;
     dirty_ = false;
   }
   return *shaped_;
@@ -169,6 +191,8 @@ void Text::Configure(const nlohmann::json& s, LoadContext& ctx) {
   if (ctx.Read(s, "lineSpacing", spacing)) SetLineSpacing(spacing);
   bool rich = richText_;
   if (ctx.Read(s, "richText", rich)) SetRichText(rich);
+  bool fitting = bestFit_;
+  if (ctx.Read(s, "bestFit", fitting)) SetBestFit(fitting);
   if (ctx.Read(s, "fontStyle", v)) {
     if (v == "Normal")
       SetFontStyle(FontStyle::Normal);

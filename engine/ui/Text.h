@@ -29,7 +29,9 @@ enum class TextOverflow { Wrap, Overflow };
 // cached, so an unchanged label costs nothing per frame.
 // Authored settings, besides Graphic's: "text", "fontSize" (canvas units, default 14),
 // "alignment" ("UpperLeft" ... "LowerRight"), "horizontalOverflow" ("Wrap", "Overflow"),
-// "lineSpacing", "richText", "fontStyle" ("Normal", "Bold").
+// "lineSpacing", "richText", "fontStyle" ("Normal", "Bold"), "bestFit" (a one-line label
+// too wide for its rectangle is drawn smaller, down to half its size, so a long
+// translation stays inside its box).
 class Text : public Graphic {
  public:
   const std::string& text() const { return text_; }
@@ -46,6 +48,8 @@ class Text : public Graphic {
   void SetRichText(bool on);
   FontStyle fontStyle() const { return fontStyle_; }
   void SetFontStyle(FontStyle s);
+  bool bestFit() const { return bestFit_; }
+  void SetBestFit(bool on);
 
   // The layout at a canvas scale (cached; shaped again only when something changed).
   const ShapedText& Layout(float canvasScale);
@@ -63,10 +67,12 @@ class Text : public Graphic {
   float lineSpacing_ = 1.f;
   bool richText_ = true;
   FontStyle fontStyle_ = FontStyle::Normal;
+  bool bestFit_ = false;
 
   std::shared_ptr<const ShapedText> shaped_;
   int shapedPixelSize_ = -1;
   int shapedWrap_ = -1;
+  int shapedFit_ = -1;
   bool dirty_ = true;
 };
 

@@ -3,7 +3,6 @@
 
 #include <filesystem>
 
-#include "app/AppModule.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Material.h"
@@ -12,6 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
+#include "tests/app/ShippedWorld.h"
 #include "vehicle/car/CarLights.h"
 #include "vehicle/car/CarParts.h"
 #include "vehicle/car/VPC_CarControllerV3.h"
@@ -20,52 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A headless world with every module's component types registered exactly as the program
-// registers them.
-class ShippedWorld {
- public:
-  ShippedWorld()
-      : data_(fs::temp_directory_path() / ("ns-templates-" + std::to_string(getpid()))),
-        assets_(NS_SOURCE_DIR "/assets") {
-    fs::remove_all(data_);
-    fs::create_directories(data_);
-    engine::WorldOptions options;
-    options.assetsDir = assets_;
-    world = std::make_unique<engine::World>(options);
-    resources_ = std::make_unique<engine::Resources>(assets_);
-    prefs_ = std::make_unique<engine::Prefs>(data_.string());
-    world->Provide<engine::Resources>(resources_.get());
-    world->Provide<engine::Prefs>(prefs_.get());
-    context_.world = world.get();
-    context_.prefs = prefs_.get();
-    context_.resources = resources_.get();
-    context_.headless = true;
-    context_.dataDir = data_.string();
-    context_.assetsDir = assets_;
-    modules_ = MakeModules();
-    CLI::App cli;
-    for (auto& m : modules_) m->AddOptions(cli);
-    const char* argv[] = {"nitro-streets"};
-    cli.parse(1, argv);
-    for (auto& m : modules_) installed_ = installed_ && m->Install(context_);
-  }
-  ~ShippedWorld() {
-    for (auto it = modules_.rbegin(); it != modules_.rend(); ++it) (*it)->Shutdown(context_);
-    world.reset();
-    fs::remove_all(data_);
-  }
-  bool installed() const { return installed_; }
-  std::unique_ptr<engine::World> world;
-
- private:
-  fs::path data_;
-  std::string assets_;
-  std::unique_ptr<engine::Resources> resources_;
-  std::unique_ptr<engine::Prefs> prefs_;
-  AppContext context_;
-  std::vector<std::unique_ptr<AppModule>> modules_;
-  bool installed_ = true;
-};
+using apptest::ShippedWorld;
 
 // Every shipped template builds without a load error.
 TEST(ShippedTemplates, EveryTemplateInstantiatesCleanly) {

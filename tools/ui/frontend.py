@@ -45,6 +45,9 @@ def text(s, size=24, align='MiddleCenter', color=WHITE, bold=True, tag=None, nam
     comps = [{'type': 'Text', 'text': s, 'fontSize': size, 'alignment': align, 'color': color,
               'raycastTarget': False, 'fontStyle': 'Bold' if bold else 'Normal',
               'horizontalOverflow': 'Wrap' if wrap else 'Overflow'}]
+    if tag and not wrap:
+        # A caption in another language may be longer: it shrinks into its box.
+        comps[0]['bestFit'] = True
     if tag:
         comps.append({'type': 'UIWjTextTag', 'textTag': tag})
     return node(name, tr or rect('stretch', size=(0, 0)), comps)

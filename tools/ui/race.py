@@ -59,9 +59,9 @@ def name_tag(i):
 def mini_map():
     """The mini-map at the top right, under the lap box: the street picture and, made at
     run time, the raced layout and the racers' markers."""
-    return node('MiniMap', rect('top-right', (-MX - 95, -MY - 140 - 95), (190, 190)),
+    return node('MiniMap', rect('top-right', (-MX - 85, -MY - 136 - 85), (170, 170)),
                 [image('race/hud_panel', color=[1, 1, 1, 0.8]), {'type': 'MiniMap'}], [
-                    node('map', rect('center', (0, 0), (176, 176)),
+                    node('map', rect('center', (0, 0), (158, 158)),
                          [image('MiniMap_0', sliced=False, color=[1, 1, 1, 0.85])]),
                 ])
 
@@ -172,8 +172,8 @@ def game_view():
                     'race/race_right'),
         hold_button('btnBrakeA1', 'bottom-right', (-MX - 80, MY + 80), 150, 'race/race_brake'),
         hold_button('btnBrakeA2', 'bottom-right', (-MX - 242, MY + 66), 124, 'race/race_drift'),
-        hold_button('btnFullA1', 'bottom-right', (-MX - 80, MY + 240), 120, 'race/race_nitro'),
-        hold_button('btnFullA2', 'bottom-left', (MX + 80, MY + 240), 108, 'race/race_nitro',
+        hold_button('btnFullA1', 'bottom-right', (-MX - 80, MY + 226), 116, 'race/race_nitro'),
+        hold_button('btnFullA2', 'bottom-left', (MX + 80, MY + 226), 104, 'race/race_nitro',
                     alpha=0.6),
     ])
     # Tilt: the device steers; brake on the left thumb, nitro on the right.

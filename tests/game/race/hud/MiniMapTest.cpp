@@ -51,7 +51,7 @@ class HudMap : public gametest::UiWorld {
 TEST_F(HudMap, MarkersSitWhereTheirCarsAreAndFollowTenTimesASecond) {
   ASSERT_NE(mini, nullptr);
   ASSERT_TRUE(mini->bound());
-  const float f = 0.5f * 176.f / 256.f;  // the picture shown 176 units across
+  const float f = 0.5f * 158.f / 256.f;  // the picture shown 158 units across
   EXPECT_NEAR(mini->f, f, 1e-5f);
 
   engine::SceneObject& rival = Thing("Rival", "AI", {30.f, 0.f, 20.f}, 90.f);
