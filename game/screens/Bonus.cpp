@@ -177,6 +177,7 @@ void Bonus::OnBtnStartClick() {
   engine::Prefs* prefs = world().Service<engine::Prefs>();
   if (!pm || !prefs) return;
   // The payment and the prize it wins are saved together.
+  engine::Log::Info("Bonus: paying for a spin");
   prefs->BeginBatch();
   const bool paid = pm->GetTickets(kPrice);
   if (paid) {
@@ -192,6 +193,7 @@ void Bonus::OnBtnStartClick() {
     Toast(SdkAppPurchasing::CouldNotSaveText());
     return;
   }
+  if (paid) engine::Log::Info("Bonus: the paid spin is saved");
   if (!paid) {
     GameManager::GaEvent("Btn_Bonus", "NotEnough");
     Toast(TextLuangerManager::GetStringByTag(TextTag::NOT_Enough_Diamond)

@@ -153,6 +153,7 @@ void Sign::GetArardAndUplastSign() {
   if (!prefs || !pm) return;
   std::string toast;
   // The gift and the claim are saved together, or neither is.
+  engine::Log::Info("Sign: claiming the gift of day {}", signNum + 1);
   prefs->BeginBatch();
   switch (signNum) {
     case 0:
@@ -200,6 +201,7 @@ void Sign::GetArardAndUplastSign() {
     Toast(SdkAppPurchasing::CouldNotSaveText());
     return;
   }
+  engine::Log::Info("Sign: the gift of day {} is saved", signNum + 1);
   Toast(toast);
   if (auto* s = SoundManager::Instance.get()) s->PlayAudio(MusicName::reward);
   lastSign = now;
