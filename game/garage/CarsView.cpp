@@ -237,7 +237,8 @@ void CarsView::Wire() {
   RegisterBtn(btnShowSign.get(), on(&CarsView::OnBtnShowSignClick));
   RegisterBtn(btnShowSpecial.get(), RegisterNull([self] {
                 if (!self) return;
-                MetaPanels::Of(self->world()).ShowShopPanel(0);
+                // The special offer is the super gift, on the gift page.
+                MetaPanels::Of(self->world()).ShowShopPanel(1);
                 Sound(MusicName::open);
               }));
   RegisterBtn(btnColor.get(), on(&CarsView::OnBtnColorClick));
@@ -824,7 +825,6 @@ void CarsView::EnterCameraWander() {
                   btnGetFree.get(), btnBonus.get()})
     if (b) b->sceneObject().SetActive(false);
   SetActive(imgBottom, false);
-  if (auto* d = dragCamera_.get()) d->transform().SetAsLastSibling();
 }
 
 void CarsView::ExitCameraWander() {
@@ -835,7 +835,6 @@ void CarsView::ExitCameraWander() {
     if (b) b->sceneObject().SetActive(true);
   auto* cm = CarManager::Instance;
   SetActive(btnNext, cm && cm->currentCar && !cm->currentCar->locked);
-  if (auto* d = dragCamera_.get()) d->transform().SetAsFirstSibling();
 }
 
 // ---- paint

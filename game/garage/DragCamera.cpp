@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEventData.h"
 #include "game/garage/CameraMove.h"
 #include "game/garage/CameraRotate.h"
@@ -35,6 +36,16 @@ void DragCamera::SetCanWander(bool v) {
 }
 
 void DragCamera::Update() {
+  // The tour ends at any press, on the surface or on a button, and the button still works:
+  // the surface stays behind the panel's buttons.
+  if (wander)
+    if (auto* events = world().GetSystem<engine::EventSystem>())
+      for (int id = 0; id < engine::EventSystem::kMaxPointers; ++id)
+        if (events->IsPointerDown(id)) {
+          time_ = 0.f;
+          OutCameraWander();
+          break;
+        }
   if (!canWander_) return;
   auto* rotate = cr.get();
   if (rotate && rotate->drag) return;

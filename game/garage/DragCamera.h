@@ -13,7 +13,7 @@ class CameraRotate;
 
 // The garage's drag surface (an interface element behind the panel's buttons): a drag turns
 // the orbit camera; after 8 s untouched while wandering is allowed it starts the camera
-// tour, and any touch ends the tour.
+// tour, and any press ends the tour (a press on a button still reaches the button).
 // Authored settings: "cr" (path of the orbit camera), "cm" (path of the tour object).
 class DragCamera : public engine::Component, public engine::PointerHandler {
  public:

@@ -130,7 +130,11 @@ engine::Sequence MessageWindow::ShowTusi() {
     if (auto* g = tusi.get()) g->transform().SetLocalScale(from - from * f);
     co_await engine::NextFrame();
   }
-  sceneObject().SetActive(false);
+  // Only the toast ends: a gift or a dialog opened meanwhile waits for its own button.
+  if (auto* g = tusi.get()) g->SetActive(false);
+  const bool gift = Props.get() && Props.get()->activeSelf();
+  const bool dialog = tanchang.get() && tanchang.get()->activeSelf();
+  if (!gift && !dialog) sceneObject().SetActive(false);
 }
 
 }  // namespace game

@@ -64,15 +64,18 @@ TEST_F(MessageWindowTest, ASecondToastReplacesTheTextAndRestartsTheTiming) {
   EXPECT_NEAR(SecondsUntilClosed(), 2.6, 2 * kFrame);
 }
 
-TEST_F(MessageWindowTest, ADialogOpenedDuringAToastClosesWithIt) {
+TEST_F(MessageWindowTest, ADialogOpenedDuringAToastOutlivesIt) {
   window->ShowMessageTusi("toast");
   Seconds(1.0);
   bool confirmed = false;
   window->ShowMessageTangKuang("Buy it?", [&] { confirmed = true; });
   EXPECT_TRUE(dialogShown());
   EXPECT_FALSE(window->tusi->activeSelf());
-  EXPECT_NEAR(SecondsUntilClosed(), 1.6, 2 * kFrame);
-  EXPECT_FALSE(confirmed);
+  Seconds(3.0);
+  EXPECT_TRUE(dialogShown()) << "only the player's answer closes a dialog";
+  Click(*window->btnBuy);
+  EXPECT_TRUE(confirmed);
+  EXPECT_FALSE(open());
 }
 
 TEST_F(MessageWindowTest, ConfirmRunsOnlyTheLatestDialogsActionOnce) {
@@ -138,7 +141,7 @@ TEST_F(MessageWindowTest, ToastShrinksToNothingOnRealTime) {
   EXPECT_FALSE(open());
 }
 
-TEST_F(MessageWindowTest, GiftOverAToastStaysUntilTheToastEnds) {
+TEST_F(MessageWindowTest, GiftOverAToastStaysOpenAfterTheToastEnds) {
   auto sprite = ui->sprites().Get("icons/coin");
   window->ShowMessageTusi("Purchased");
   Seconds(0.5);
@@ -147,10 +150,11 @@ TEST_F(MessageWindowTest, GiftOverAToastStaysUntilTheToastEnds) {
   EXPECT_TRUE(toastShown()) << "the gift keeps the toast";
   EXPECT_EQ(window->gift->sprite(), sprite);
   EXPECT_EQ(window->giftnum->text(), "+5000");
-  Seconds(1.5);
-  EXPECT_TRUE(giftShown());
-  EXPECT_NEAR(SecondsUntilClosed(), 0.6, 2 * kFrame) << "the toast's end closes both";
-  EXPECT_FALSE(window->Props->activeSelf() && open());
+  Seconds(3.0);
+  EXPECT_TRUE(giftShown()) << "the toast's end leaves the gift open";
+  EXPECT_FALSE(toastShown());
+  Click(*window->btnClose);
+  EXPECT_FALSE(open());
 }
 
 TEST_F(MessageWindowTest, HideClosesAShowingToast) {
