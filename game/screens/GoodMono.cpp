@@ -17,6 +17,7 @@
 #include "game/screens/ShopView.h"
 #include "game/services/SdkAppPurchasing.h"
 #include "game/shell/GameContext.h"
+#include "game/shell/GameManager.h"
 #include "game/shell/RaceView.h"
 #include "game/text_audio/MusicName.h"
 #include "game/text_audio/SoundManager.h"
@@ -26,6 +27,8 @@
 namespace game {
 
 namespace {
+
+constexpr const char* kRemoveAdsItem = "remove.ads";
 
 template <typename T>
 engine::Ref<T> Part(engine::SceneObject& root, const char* name) {
@@ -61,6 +64,27 @@ std::string Title(const std::string& itemName) {
 
 void GoodMono::Configure(const nlohmann::json& s, engine::LoadContext& ctx) {
   ctx.Read(s, "tusi", tusi);
+  ctx.Read(s, "goodid", goodid);
+}
+
+void GoodMono::Start() {
+  if (goodid < 0) return;
+  Init(goodid);
+  if (!valid_) return;
+  if (auto* label = money.get()) label->SetText(goodinfo_.money);
+  if (goodinfo_.itemName != kRemoveAdsItem) return;
+  HideWhenAdsRemoved();
+  if (auto* store = SdkAppPurchasing::Instence.get()) {
+    engine::Ref<GoodMono> self(this);
+    removed_ = store->garageCounterChanged.Connect([self](SdkAppPurchasing::Grant g) {
+      if (auto* m = self.get(); m && g == SdkAppPurchasing::Grant::RemoveAds)
+        m->HideWhenAdsRemoved();
+    });
+  }
+}
+
+void GoodMono::HideWhenAdsRemoved() {
+  if (GameManager::RemoveAdsHolds()) sceneObject().SetActive(false);
 }
 
 bool GoodMono::Load(int goodid) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
 #include "game/data/GoodInfo.h"
 
@@ -21,7 +22,9 @@ namespace game {
 // the store for its product; a diamond good is paid through the shop's exchange. Its parts
 // are found by name below it: "Img", "imgGetType", "txtcost", "money", "txtdiscount" (and
 // its group "discount"), "txtGiftname" (group "giftname"), "txtInfoGet", "imgdia", and the
-// button on itself or on "btnClick". Setting: "tusi" (announce a grant as a toast).
+// button on itself or on "btnClick". Settings: "tusi" (announce a grant as a toast), "goodid"
+// (a fixed button of that good, set up when it starts; the remove-ads button hides itself
+// once ads are removed).
 class GoodMono : public engine::Component {
  public:
   // A fixed button (the pause screen's nitro buttons, the remove-ads button): registers the
@@ -39,13 +42,16 @@ class GoodMono : public engine::Component {
   bool valid() const { return valid_; }
 
   bool tusi = true;
+  int goodid = -1;
 
   void Configure(const nlohmann::json& settings, engine::LoadContext& ctx) override;
+  void Start() override;
 
  private:
   bool Load(int goodid);
   void Bind();
   void Register();
+  void HideWhenAdsRemoved();
 
   GoodInfo goodinfo_;
   bool valid_ = false, wired_ = false;
@@ -53,6 +59,7 @@ class GoodMono : public engine::Component {
   engine::Ref<engine::Text> txtcost, money, txtdiscount, txtGiftname, txtInfoGet;
   engine::Ref<engine::SceneObject> imgdia, discount, giftname, infoGet;
   engine::Ref<engine::Button> btnClick;
+  engine::Connection removed_;
 };
 
 }  // namespace game

@@ -186,6 +186,7 @@ void SdkAppPurchasing::OnPurchaseCompleted(const platform::PurchaseReceipt& rece
   switch (product->grant) {
     case Grant::RemoveAds:
       ServiceNotice::Toast("Remove Ads");
+      garageCounterChanged.Emit(product->grant);
       return;
     case Grant::Coins:
       ServiceNotice::Gift(_spcoin, "+" + receipt.productId);

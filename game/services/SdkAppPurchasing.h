@@ -44,7 +44,8 @@ class SdkAppPurchasing : public engine::Component {
   static std::string CouldNotSaveText();
 
   static inline engine::Ref<SdkAppPurchasing> Instence;
-  // A purchase changed a counter (coins, diamonds or nitro): the garage screen animates it.
+  // A purchase changed a counter (coins, diamonds or nitro; the garage animates it) or removed
+  // the ads (the remove-ads button hides).
   engine::Signal<Grant> garageCounterChanged;
 
   bool _IsInitialized = false;

@@ -249,6 +249,11 @@ def garage():
         button('btnGetFree', (-84, 50), (128, 80), 'ui/btn_purple', anchor='right', children=[
             icon('icons/video', (40, 40), (0, 10)),
             text('Free coins', 15, tag='FreeCoin', tr=rect('bottom', (0, 14), (124, 22)))]),
+        node('btnRemoveAds', rect('right', (-84, -44), (128, 80)),
+             [image('ui/btn_orange', raycast=True), {'type': 'Button', 'interactable': True},
+              {'type': 'GoodMono', 'goodid': 18}], [
+            text('NO ADS', 20, tr=rect('top', (0, -22), (124, 28))),
+            text('', 17, color=GOLD, name='money', tr=rect('bottom', (0, 18), (124, 24)))]),
         # browsing
         round_button('btnPreCar', (240, 20), 'ui/btn_round_blue', 'icons/arrow_left', 'left', 92),
         round_button('btnNextCar', (-240, 20), 'ui/btn_round_blue', 'icons/arrow_right', 'right', 92),
