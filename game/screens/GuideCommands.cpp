@@ -56,9 +56,10 @@ void AddGuideCommands(engine::ScriptRunner& runner) {
       reached = call.world().activeSceneName() == "Garage" && garage && garage->isShown();
     } else if (auto* guide = GuideView::Instance.get()) {
       // A lesson counts once it has taken the screen (its hint shows).
-      reached =
-          guide->step() == found->second &&
-          (found->second == Step::Choice || found->second == Step::Done || guide->hintShown());
+      const Step step = found->second;
+      reached = guide->step() == step && (step == Step::Choice ? guide->isShown()
+                                          : step == Step::Done ? true
+                                                               : guide->hintShown());
     }
     if (reached) return engine::ScriptStatus::Done;
     if (now > call.deadline()) return call.Fail("tutorial wait: never reached " + name);

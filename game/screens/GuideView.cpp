@@ -16,6 +16,7 @@
 #include "game/race/GameControll.h"
 #include "game/race/input/GameView.h"
 #include "game/race/input/InputSystem.h"
+#include "game/screens/UIStart.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/GameMgr.h"
 #include "game/shell/RaceView.h"
@@ -216,10 +217,17 @@ void GuideView::Update() {
 
 void GuideView::ShowSelectControll() {
   step_ = Step::Choice;
+  engine::ServiceOr<RaceView, NullRaceView>(world()).ShowRacePanels(false);
+  StartSequence("Choice", ChoiceAfterIntro());
+}
+
+engine::Sequence GuideView::ChoiceAfterIntro() {
+  // The race intro fades out over the start on game time: the clock stops once it is gone,
+  // or its black card would stay over the choice.
+  co_await engine::WaitUntil([this] { return !world().FindObjectOfType<UIStart>(); });
   Show();
   Active(imgSelectControll, true);
   if (auto* b = btnSkip.get()) b->sceneObject().SetActive(true);
-  engine::ServiceOr<RaceView, NullRaceView>(world()).ShowRacePanels(false);
   Freeze(true);
   engine::Log::Info("tutorial: the control choice");
 }

@@ -81,6 +81,7 @@ class GuideView : public PanelBase<GuideView>, public RaceGuide {
   float Steer() const;
   bool BrakeHeld() const;
   bool DriftHeld() const;
+  engine::Sequence ChoiceAfterIntro();
   engine::Sequence SteerLessonLater();
   engine::Sequence NitroLessonLater();
   engine::Sequence SecondNitroLater();

@@ -221,12 +221,13 @@ def guide():
             control_card('btnA', 180, 'race/race_arrows', 'BUTTONS', 'Tap the arrows to steer'),
         ]),
     ], active=False)
-    hint = node('HintBox', rect('top', (0, -120), (860, 104)), [image('ui/panel_dark')], [
+    # Between the rank panel (top left) and the lap and clock panel (top right).
+    hint = node('HintBox', rect('top', (0, -122), (700, 104)), [image('ui/panel_dark')], [
         node('accent', rect('stretch-left', (0, 0), (10, -16), (0, 0.5)), [image('ui/bar_fill_orange')]),
         text('', 30, name='txtDes', tr=rect('stretch', (8, 0), (-60, -16)), wrap=True),
     ], active=False)
-    skip = button('btnSkip', (-130, -60), (190, 70), 'ui/btn_grey', label='SKIP', anchor='top-right',
-                  fsize=28, active=False)
+    skip = button('btnSkip', (250, -208), (180, 58), 'ui/btn_grey', label='SKIP', anchor='top',
+                  fsize=26, active=False)
     root = node('UIRoot', rect('stretch', size=(0, 0)), [],
                 [choice, hint, hand('imgHandRight'), hand('imgHandLeft'), skip], active=False)
     write('GuideView', canvas('GuideView', 5, [root], [{'type': 'GuideView'}, {'type': 'TimeWJ'}]))

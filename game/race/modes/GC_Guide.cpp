@@ -56,6 +56,7 @@ void GC_Guide::LoadMaps() {
     cam->GetPlayerCar();
   }
   fullTime = 0.f;
+  Hud().ShowInfo(1, int(cars.size()), lapCount());
   Hud().SetFuelFill(0.f);
   Hud().InitInGuideScene();
 }
