@@ -30,8 +30,11 @@ namespace {
 constexpr const char* kGuideScene = "Guide";
 constexpr float kSteerDeadZone = 0.05f;
 constexpr float kHoldToLearn = 0.5f;  // seconds of real time a tilt lesson needs
-constexpr float kHandAbove = 96.f;    // a hand points down at its button from above
+constexpr float kHandAbove = 100.f;   // a hand points down at its button from above
 constexpr int kLessonFuel = 2;        // seconds of tank each nitro tap of the lesson burns
+// Skip below the choice card, then below the first hint's box (from the top centre).
+constexpr glm::vec2 kSkipUnderChoice{0.f, -640.f};
+constexpr glm::vec2 kSkipUnderHint{250.f, -208.f};
 constexpr const char* kSteerButtons[] = {"btnSteerLeft", "btnSteerRight"};
 // The scheme's brake (a steered brake at speed drifts) and nitro buttons.
 const char* BrakeButton(bool arrows) {
@@ -114,6 +117,13 @@ void GuideView::ShowMessage(const std::string& s) {
 bool GuideView::hintShown() const {
   auto* box = hintBox.get();
   return box && box->activeInHierarchy();
+}
+
+void GuideView::PlaceSkip(glm::vec2 at) {
+  auto* b = btnSkip.get();
+  if (!b) return;
+  b->sceneObject().SetActive(true);
+  if (auto* r = b->sceneObject().GetComponent<engine::RectTransform>()) r->SetAnchoredPosition(at);
 }
 
 void GuideView::HideMessage() {
@@ -227,7 +237,7 @@ engine::Sequence GuideView::ChoiceAfterIntro() {
   co_await engine::WaitUntil([this] { return !world().FindObjectOfType<UIStart>(); });
   Show();
   Active(imgSelectControll, true);
-  if (auto* b = btnSkip.get()) b->sceneObject().SetActive(true);
+  PlaceSkip(kSkipUnderChoice);
   Freeze(true);
   engine::Log::Info("tutorial: the control choice");
 }
@@ -249,6 +259,7 @@ void GuideView::Choose(bool arrows) {
   auto& view = engine::ServiceOr<RaceView, NullRaceView>(world());
   view.SwitchControlScheme(arrows ? 1 : 0);
   Active(imgSelectControll, false);
+  if (auto* b = btnSkip.get()) b->sceneObject().SetActive(false);
   step_ = Step::SteerLesson;
   view.ShowRacePanels(true);
   Freeze(false);
@@ -275,6 +286,8 @@ engine::Sequence GuideView::SteerLessonLater() {
   co_await engine::Wait(2.0);
   Freeze(true);
   t = 0.f;
+  // Skip stays on the first hint, under the hint box.
+  PlaceSkip(kSkipUnderHint);
   if (arrows_) {
     ShowMessage("Top to control direction");
     SetImgHandRight(true, RaceButton("btnSteerRight"));

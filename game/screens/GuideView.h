@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include <glm/glm.hpp>
+
 #include "engine/core/Ref.h"
 #include "engine/core/Sequence.h"
 #include "game/race/RaceGuide.h"
@@ -70,6 +72,7 @@ class GuideView : public PanelBase<GuideView>, public RaceGuide {
 
  private:
   void Choose(bool arrows);
+  void PlaceSkip(glm::vec2 at);
   void Freeze(bool frozen);
   void SetBtn(const char* name, bool enabled);
   void SetSteering(bool enabled);

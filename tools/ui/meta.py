@@ -208,7 +208,7 @@ def control_card(name, x, sprite, title, line):
 
 
 def hand(name):
-    return node(name, rect('center', (0, 0), (72, 72)),
+    return node(name, rect('center', (0, 0), (56, 56)),
                 [image('icons/arrow_down', sliced=False, preserveAspect=True), {'type': 'HandAni'}],
                 active=False)
 
