@@ -7,6 +7,19 @@ function(ns_target_defaults target)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     target_compile_options(${target} PRIVATE -Wno-restrict -Wno-stringop-overflow)
   endif()
+  if(NS_UNITY_BUILD)
+    # The unity build compiles a target's sources NS_UNITY_BATCH at a time, so names at file
+    # scope (anonymous namespaces, statics) must be unique within a library or test program.
+    get_target_property(no_unity ${target} NS_NO_UNITY)
+    if(NOT no_unity)
+      set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${NS_UNITY_BATCH})
+      # g++ takes every batched .cpp for a header and flags its Impl structs' fields of
+      # anonymous-namespace types, which are private to that one file by design.
+      if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+      endif()
+    endif()
+  endif()
   if(NS_SANITIZE)
     target_compile_options(${target} PUBLIC -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     target_link_options(${target} PUBLIC -fsanitize=address,undefined)
@@ -32,9 +45,10 @@ function(ns_add_subdirectories dir)
 endfunction()
 
 # A library of one layer module: every .cpp in the folder (and below), public headers
-# included as <layer/module/Header.h> from the repository root.
+# included as <layer/module/Header.h> from the repository root. NO_UNITY compiles each file
+# on its own (for a module whose files share helper names at file scope).
 function(ns_add_module target)
-  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_UNITY" "" "DEPS;PRIVATE_DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     # Headers only so far (a module being written): still usable by its dependents.
@@ -46,6 +60,9 @@ function(ns_add_module target)
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  if(ARG_NO_UNITY)
+    set_target_properties(${target} PROPERTIES NS_NO_UNITY ON)
+  endif()
   ns_target_defaults(${target})
 endfunction()
 

@@ -5,14 +5,14 @@
 namespace game {
 
 namespace {
-constexpr const char* kLocked = "STR_MAPLOCKED";
+constexpr const char* kMapLocked = "STR_MAPLOCKED";
 constexpr const char* kStar = "STR_STAR";
 constexpr const char* kBestTime = "STR_BESTTIME";
 }  // namespace
 
 Map::Map(int mapId, GameDataGet& data, PreferenceStore prefs) : id(mapId), prefs_(prefs) {
   MapData d = data.GetMapdata(mapId);
-  locked = prefs.GetBool(PreferenceStore::Key(kLocked, id), true);
+  locked = prefs.GetBool(PreferenceStore::Key(kMapLocked, id), true);
   isexam = d.isexam;
   level_name = d.level_name;
   scene_name = d.scene_name;
@@ -43,7 +43,7 @@ Map::Map(int mapId, GameDataGet& data, PreferenceStore prefs) : id(mapId), prefs
 
 void Map::SetLocked(bool v) {
   locked = v;
-  prefs_.SetBool(PreferenceStore::Key(kLocked, id), v);
+  prefs_.SetBool(PreferenceStore::Key(kMapLocked, id), v);
 }
 
 void Map::SetStarNum(int v) {

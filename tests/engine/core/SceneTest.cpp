@@ -14,7 +14,7 @@ using nlohmann::json;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+constexpr double kSceneFrame = 1.0 / 60.0;
 
 struct SceneFixture : ::testing::Test {
   TempAssets assets;
@@ -34,11 +34,11 @@ struct SceneFixture : ::testing::Test {
 TEST_F(SceneFixture, LoadSceneReplacesObjectsAtTheFrameBoundary) {
   ASSERT_TRUE(w->LoadScene("A"));
   EXPECT_EQ(w->activeSceneName(), "");
-  w->Step(kFrame);
+  w->Step(kSceneFrame);
   EXPECT_EQ(w->activeSceneName(), "A");
   EXPECT_NE(w->Find("a2"), nullptr);
   ASSERT_TRUE(w->LoadScene("B"));
-  w->Step(kFrame);
+  w->Step(kSceneFrame);
   EXPECT_EQ(w->Find("a1"), nullptr);
   EXPECT_NE(w->Find("b1/b1child"), nullptr);
   EXPECT_NE(w->Find("//b1child"), nullptr);
@@ -46,14 +46,14 @@ TEST_F(SceneFixture, LoadSceneReplacesObjectsAtTheFrameBoundary) {
 
 TEST_F(SceneFixture, PersistentObjectsSurviveLoadScene) {
   w->LoadScene("A");
-  w->Step(kFrame);
+  w->Step(kSceneFrame);
   SceneObject* keep = w->Find("a1");
   ASSERT_NE(keep, nullptr);
   w->DontDestroyOnLoad(*keep);
   Ref<SceneObject> keepRef(keep);
   Ref<SceneObject> goneRef(w->Find("a2"));
   w->LoadScene("B");
-  w->Step(kFrame);
+  w->Step(kSceneFrame);
   EXPECT_TRUE(keepRef);
   EXPECT_FALSE(goneRef);
   EXPECT_EQ(w->Find("a1"), keepRef.get());
@@ -77,16 +77,16 @@ TEST_F(SceneFixture, BackgroundLoadHoldsAtNinetyPercentUntilAllowed) {
   op->allowSceneActivation = false;
   // The worker's pace depends on the machine: wait for it (bounded), frame by frame.
   for (int i = 0; i < 20000 && op->progress() < 0.9f; ++i) {
-    w->Step(kFrame);
+    w->Step(kSceneFrame);
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   EXPECT_FLOAT_EQ(op->progress(), 0.9f);
-  for (int i = 0; i < 10; ++i) w->Step(kFrame);
+  for (int i = 0; i < 10; ++i) w->Step(kSceneFrame);
   EXPECT_FLOAT_EQ(op->progress(), 0.9f);
   EXPECT_FALSE(op->isDone());
   EXPECT_EQ(w->Find("b1"), nullptr);
   op->allowSceneActivation = true;
-  w->Step(kFrame);
+  w->Step(kSceneFrame);
   EXPECT_TRUE(op->isDone());
   EXPECT_FLOAT_EQ(op->progress(), 1.f);
   EXPECT_TRUE(preparerRan);
@@ -97,7 +97,7 @@ TEST_F(SceneFixture, BackgroundLoadHoldsAtNinetyPercentUntilAllowed) {
 TEST_F(SceneFixture, BrokenSceneFileLoadsEmptyWithAClearError) {
   assets.WriteText("scenes/Broken.json", "{ \"objects\": [ {\"name\": ");
   ASSERT_TRUE(w->LoadScene("Broken"));
-  w->Step(kFrame);
+  w->Step(kSceneFrame);
   EXPECT_EQ(w->activeSceneName(), "Broken");
   ASSERT_FALSE(w->loadErrors().empty());
   EXPECT_NE(w->loadErrors()[0].find("Broken.json"), std::string::npos);

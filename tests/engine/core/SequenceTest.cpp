@@ -7,7 +7,7 @@ using namespace engine;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+constexpr double kSequenceFrame = 1.0 / 60.0;
 
 struct Runner : Component {
   std::vector<std::string> log;
@@ -56,7 +56,7 @@ struct Fixture : ::testing::Test {
   Runner* r = nullptr;
   void SetUp() override { r = &w.CreateObject("runner").AddComponent<Runner>(); }
   void Frames(int n) {
-    for (int i = 0; i < n; ++i) w.Step(kFrame);
+    for (int i = 0; i < n; ++i) w.Step(kSequenceFrame);
   }
   int Count(const std::string& s) const { return int(std::count(r->log.begin(), r->log.end(), s)); }
 };

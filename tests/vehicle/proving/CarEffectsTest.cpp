@@ -34,7 +34,7 @@ using vehicle::VPC_CarControllerV3;
 
 namespace {
 
-constexpr float kDt = Time::kFixedDeltaTime;
+constexpr float kEffectsDt = Time::kFixedDeltaTime;
 
 class CarEffectsOnTheProvingGround : public ::testing::Test {
  protected:
@@ -63,7 +63,7 @@ class CarEffectsOnTheProvingGround : public ::testing::Test {
     world.Provide(&options);
     world.Provide<vehicle::CarStatsSource>(&carStats);
     ASSERT_TRUE(world.LoadScene("Proving"));
-    world.Step(kDt);
+    world.Step(kEffectsDt);
     setup = world.FindObjectOfType<vehicle::ProvingSetup>();
     ASSERT_NE(setup, nullptr);
     ASSERT_TRUE(world.loadErrors().empty()) << world.loadErrors().front();
@@ -75,8 +75,8 @@ class CarEffectsOnTheProvingGround : public ::testing::Test {
     return *o->GetComponent<VPC_CarControllerV3>();
   }
   void Run(float seconds, const std::function<void()>& each = {}) {
-    for (int i = 0, n = int(seconds / kDt); i < n; ++i) {
-      world.Step(kDt);
+    for (int i = 0, n = int(seconds / kEffectsDt); i < n; ++i) {
+      world.Step(kEffectsDt);
       if (each) each();
     }
   }
