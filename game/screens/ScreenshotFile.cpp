@@ -18,8 +18,8 @@ namespace fs = std::filesystem;
 
 std::string ScreenshotFile::NextName(const std::string& dataDir, const engine::DateTime& t) {
   char stem[64];
-  std::snprintf(stem, sizeof stem, "NitroStreets_%04d-%02d-%02d_%02d-%02d-%02d", t.year, t.month,
-                t.day, t.hour, t.minute, t.second);
+  std::snprintf(stem, sizeof stem, "Photo_%04d%02d%02d_%02d%02d%02d", t.year, t.month, t.day,
+                t.hour, t.minute, t.second);
   const fs::path dir = fs::path(dataDir) / kFolder;
   std::string name = std::string(stem) + ".png";
   std::error_code ec;
@@ -42,8 +42,9 @@ bool ScreenshotFile::Save(engine::World& world, Done done) {
     engine::Log::Error("screenshot: cannot make {}/{}: {}", dataDir, kFolder, ec.message());
     return false;
   }
-  const std::string shown = NextName(dataDir, world.clock().Now());
-  const std::string path = (fs::path(dataDir) / shown).string();
+  const std::string relative = NextName(dataDir, world.clock().Now());
+  const std::string path = (fs::path(dataDir) / relative).string();
+  const std::string shown = fs::path(relative).filename().string();
   renderer->RequestScreenshot(path, [done, shown](bool ok, const std::string&) {
     if (!ok) engine::Log::Error("screenshot: {} was not written", shown);
     if (done) done(ok, shown);

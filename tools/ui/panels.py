@@ -144,12 +144,12 @@ def nos_good(name, x, count, price):
 
 
 def pause_view():
-    page = panel('imgPause', (0, 0), (560, 470), header='Pause', tag='pause', children=[
-        button('btnResume', (0, 104), (380, 96), 'ui/btn_green', label='Resume', tag='Resume',
+    page = panel('imgPause', (0, 0), (560, 430), header='Pause', tag='pause', children=[
+        button('btnResume', (0, 80), (380, 96), 'ui/btn_green', label='Resume', tag='Resume',
                fsize=32, children=[icon('icons/play', (44, 44), (-150, 0), name='ico')]),
-        button('btnRestart', (0, -6), (380, 88), 'ui/btn_blue', label='Restart', tag='Restart',
+        button('btnRestart', (0, -28), (380, 88), 'ui/btn_blue', label='Restart', tag='Restart',
                fsize=30),
-        button('btnMenu', (0, -110), (380, 88), 'ui/btn_orange', label='MENU', tag='MENU',
+        button('btnMenu', (0, -132), (380, 88), 'ui/btn_orange', label='MENU', tag='MENU',
                fsize=30, children=[icon('icons/home', (40, 40), (-150, 0), name='ico')]),
         round_button('btnSet', (-40, -30), 'ui/btn_round_blue', 'icons/gear', 'top-right', 60),
     ])

@@ -17,10 +17,10 @@ TEST(ScreenshotFile, PicturesAreNamedByTheLocalTimeAndNeverReplaceAnEarlierOne) 
   fs::create_directories(dir / "screenshots");
   const engine::DateTime at{2026, 6, 1, 9, 5, 7};
   const std::string first = game::ScreenshotFile::NextName(dir.string(), at);
-  EXPECT_EQ(first, "screenshots/NitroStreets_2026-06-01_09-05-07.png");
+  EXPECT_EQ(first, "screenshots/Photo_20260601_090507.png");
   std::ofstream(dir / first) << "png";
   EXPECT_EQ(game::ScreenshotFile::NextName(dir.string(), at),
-            "screenshots/NitroStreets_2026-06-01_09-05-07_2.png");
+            "screenshots/Photo_20260601_090507_2.png");
   fs::remove_all(dir);
 }
 
