@@ -23,6 +23,7 @@
 #include "game/race/input/RacePause.h"
 #include "game/race/track/TrackCheck.h"
 #include "game/race/track/TrackOptions.h"
+#include "game/race/traffic/TrafficCommands.h"
 #include "game/screens/FrontEndCommands.h"
 #include "game/screens/GuideCommands.h"
 #include "game/screens/GuideLauncher.h"
@@ -83,6 +84,7 @@ class GameModule : public AppModule {
     if (auto* runner = world.GetSystem<engine::ScriptRunner>()) {
       game::AddFrontEndCommands(*runner);
       game::AddGuideCommands(*runner);
+      game::AddTrafficCommands(*runner);
     }
     // Platform services: the null ones until a platform module has provided its own.
     if (!world.Service<platform::Ads>()) world.Provide<platform::Ads>(&platform::NullAds::Shared());

@@ -93,8 +93,9 @@ def civilian(name, rgb, mass, top, torque):
     com = [0, round(p["wheel_radius"] + 0.1, 3), 0.05]
     rb["centerOfMass"] = com
     r = p["wheel_radius"]
-    # The lower body from the axles to the belt; the cabin above it.
-    low, belt = r + WHEEL_LIFT, p["belt_h"]
+    # The lower body from just above the road (so the racers' obstacle rays, cast at their
+    # wheels' height, meet it) to the belt; the cabin above it.
+    low, belt = p["ground"] + 0.08, p["belt_h"]
     box = copy.deepcopy(comp(src, "BoxCollider"))
     box["center"] = [0, round((low + belt) / 2, 3), round(p["wheelbase"] / 2 + p["front_overhang"] - p["length"] / 2, 3)]
     box["size"] = [round(p["width"] - 0.06, 3), round(belt - low, 3), round(p["length"] - 0.08, 3)]

@@ -313,6 +313,14 @@ VPC_AICarController* EasyAISpawn::SpawnPoliceCar(VPC_AICarController& target) {
   return police;
 }
 
+VPC_AICarController* EasyAISpawn::SendPolice() {
+  auto* player = playerAICarControll.get();
+  if (!player || currentActivePoliceNum >= maxPoliceCar) return nullptr;
+  VPC_AICarController* police = SpawnPoliceCar(*player);
+  if (police) ++policeSent_;
+  return police;
+}
+
 void EasyAISpawn::HideCar(VPC_AICarController& police) {
   if (!police.sceneObject().activeSelf()) return;
   --currentActivePoliceNum;
@@ -326,9 +334,7 @@ void EasyAISpawn::Police(float dt) {
   auto* player = playerAICarControll.get();
   auto* car = player ? player->carController.get() : nullptr;
   if (car) topSpeed_ = std::max(topSpeed_, car->CurrentSpeed);
-  if (car && currentActivePoliceNum < maxPoliceCar &&
-      car->CurrentSpeed > player->triggerPoliceSpeed)
-    if (SpawnPoliceCar(*player)) ++policeSent_;
+  if (car && car->CurrentSpeed > player->triggerPoliceSpeed) SendPolice();
   for (std::size_t i = 0; i < polices.size(); ++i) {
     auto* police = polices[i].get();
     if (!police || !police->sceneObject().activeSelf()) continue;

@@ -69,6 +69,9 @@ class EasyAISpawn : public engine::Component {
   // Back into the pool; a car that is not out is left alone.
   void HideCar(AI_Traffic& car);
   VPC_AICarController* SpawnPoliceCar(VPC_AICarController& target);
+  // A police car after the player now, as when the player drives too fast: none while as many
+  // as allowed are out, or when no point behind the player is free.
+  VPC_AICarController* SendPolice();
   void HideCar(VPC_AICarController& police);
   void HideDaoJu(engine::SceneObject& dj);
   void GameOver();
