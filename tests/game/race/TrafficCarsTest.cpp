@@ -29,7 +29,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kStep = 1.f / 60.f;
+constexpr float kCarsStep = 1.f / 60.f;
 // Where the racers cast their obstacle rays: the height of their front wheels' colliders.
 constexpr float kRacerRayHeight = 0.44f;
 
@@ -54,7 +54,7 @@ struct TrafficCars : ::testing::Test {
     ground.AddComponent<BoxCollider>().SetSize({400.f, 1.f, 400.f});
   }
   void Run(float seconds) {
-    for (float t = 0.f; t < seconds; t += kStep) world.Step(kStep);
+    for (float t = 0.f; t < seconds; t += kCarsStep) world.Step(kCarsStep);
   }
 };
 
@@ -90,14 +90,14 @@ TEST_F(TrafficCars, PoliceLightBarFlashesRedAndBlueInTurn) {
   ASSERT_TRUE(world.loadErrors().empty()) << world.loadErrors().front();
   auto* lights = police->GetComponent<game::PoliceLights>();
   ASSERT_NE(lights, nullptr);
-  world.Step(kStep);
+  world.Step(kCarsStep);
   SceneObject* red = lights->red.get();
   SceneObject* blue = lights->blue.get();
   ASSERT_NE(red, nullptr);
   ASSERT_NE(blue, nullptr);
   std::vector<bool> redOn;
-  for (float t = 0.f; t < 8.f * lights->period; t += kStep) {
-    world.Step(kStep);
+  for (float t = 0.f; t < 8.f * lights->period; t += kCarsStep) {
+    world.Step(kCarsStep);
     EXPECT_NE(red->activeSelf(), blue->activeSelf()) << "exactly one colour lit";
     if (redOn.empty() || redOn.back() != red->activeSelf()) redOn.push_back(red->activeSelf());
   }
