@@ -35,6 +35,9 @@ PAGES = [('imgShopDiamond', 1, 'Diamonds'), ('imgShopGift', 3, 'Gift packs'),
 
 
 def good_tile():
+    # The largest packs (seven digits) shrink into the tile.
+    amount = text('0', 26, 'MiddleLeft', GOLD, name='txtInfoGet', tr=rect('center', (14, 0), (112, 36)))
+    amount['components'][0]['bestFit'] = True
     doc = node('GoodMono', rect('center', (0, 0), (184, 318)),
                [image('ui/frame_card'), {'type': 'GoodMono', 'tusi': True}], [
                    node('glow', rect('center', (0, 42), (150, 150)),
@@ -46,8 +49,7 @@ def good_tile():
                         active=False),
                    node('infoGet', rect('center', (0, -52), (176, 40)), [], [
                        icon('icons/coin', (30, 30), (-58, 0), 'imgGetType'),
-                       text('0', 26, 'MiddleLeft', GOLD, name='txtInfoGet',
-                            tr=rect('center', (18, 0), (120, 36)))]),
+                       amount]),
                    node('discount', rect('top-right', (-8, -46), (78, 30), (1, 1)),
                         [image('ui/btn_red')], [
                             text('+0%', 16, name='txtdiscount', tr=rect('stretch', size=(0, 0)))],
