@@ -1,5 +1,6 @@
 #include "game/screens/GuideView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -141,9 +142,13 @@ void GuideView::SetBtn(const char* name, bool enabled) {
   if (!o) return;
   if (auto* b = o->GetComponent<engine::Button>()) b->SetInteractable(enabled);
   if (auto* i = o->GetComponent<engine::Image>()) {
+    // A disabled button fades to a third of its authored opacity, and gets it back.
+    auto it = std::find_if(authoredAlpha_.begin(), authoredAlpha_.end(),
+                           [o](const auto& a) { return a.first == o; });
+    if (it == authoredAlpha_.end()) it = authoredAlpha_.insert(it, {o, i->color().a});
     i->SetRaycastTarget(enabled);
     glm::vec4 c = i->color();
-    c.a = enabled ? 0.78f : 0.3f;
+    c.a = enabled ? it->second : it->second / 3.f;
     i->SetColor(c);
   }
 }

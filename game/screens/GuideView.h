@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -93,6 +95,8 @@ class GuideView : public PanelBase<GuideView>, public RaceGuide {
   engine::Ref<engine::SceneObject> imgSelectControll, imgHandRight, imgHandLeft, hintBox;
   engine::Ref<engine::Text> txtDes;
   std::function<void()> guideAction;
+  // The race buttons' opacity as authored, kept when a lesson first fades one.
+  std::vector<std::pair<const engine::SceneObject*, float>> authoredAlpha_;
   Step step_ = Step::Idle;
   bool arrows_ = true;
   bool frozen_ = false;
