@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -175,6 +176,50 @@ void AddUiCommands(ScriptRunner& runner, UiSystem& ui, EventSystem& events, Inpu
     if (!s->input.SetKey(name, dir == "down"))
       return call.Fail(fmt::format("key {}: unknown key name \"{}\"", dir, name));
     return ScriptStatus::Done;
+  });
+
+  // A controller's buttons by SDL's names and its left stick; the first use connects one.
+  runner.AddCommand("pad", [s](ScriptCall& call) {
+    static constexpr const char* kButtons[] = {"a",
+                                               "b",
+                                               "x",
+                                               "y",
+                                               "back",
+                                               "guide",
+                                               "start",
+                                               "leftstick",
+                                               "rightstick",
+                                               "leftshoulder",
+                                               "rightshoulder",
+                                               "dpup",
+                                               "dpdown",
+                                               "dpleft",
+                                               "dpright"};
+    static_assert(std::size(kButtons) == std::size_t(PadButton::Count));
+    if (!call.ArgCount(2, 3)) return ScriptStatus::Failed;
+    const std::string_view what = call.arg(0);
+    if (s->input.controllerCount() == 0) s->input.SetControllerCount(1);
+    if (what == "stick") {
+      double x = 0, y = 0;
+      if (!call.ArgCount(3, 3) || !call.NumberArg(1, x) || !call.NumberArg(2, y))
+        return ScriptStatus::Failed;
+      s->input.SetPadAxis(PadAxis::LeftX, float(x));
+      s->input.SetPadAxis(PadAxis::LeftY, float(y));
+      return ScriptStatus::Done;
+    }
+    if (what != "down" && what != "up")
+      return call.Fail(
+          fmt::format("pad: expected down NAME, up NAME or stick X Y, found {}", what));
+    if (!call.ArgCount(2, 2)) return ScriptStatus::Failed;
+    for (std::size_t b = 0; b < std::size(kButtons); ++b)
+      if (call.arg(1) == kButtons[b]) {
+        s->input.SetPadButton(PadButton(b), what == "down");
+        return ScriptStatus::Done;
+      }
+    return call.Fail(
+        fmt::format("pad {}: unknown button \"{}\" (a, b, x, y, back, start, dpup, "
+                    "dpdown, dpleft, dpright, ...)",
+                    what, call.arg(1)));
   });
 
   runner.AddCommand("tilt", [s](ScriptCall& call) {

@@ -12,14 +12,18 @@
 #include "engine/automation/ScriptCall.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/core/World.h"
+#include "game/data/Map.h"
+#include "game/data/MapManager.h"
 #include "game/data/PlayerManager.h"
 #include "game/garage/CarsView.h"
 #include "game/race/GameControll.h"
 #include "game/race/GamePlay.h"
+#include "game/race/ai/VPC_AICarController.h"
 #include "game/screens/MapView.h"
 #include "game/screens/MenuView.h"
 #include "game/shell/GameMgr.h"
 #include "vehicle/car/VPC_CarControllerV3.h"
+#include "vehicle/proving/ProvingDriver.h"
 
 namespace game {
 
@@ -47,6 +51,18 @@ void AddFrontEndCommands(engine::ScriptRunner& runner) {
       v->UpdateNos();
     }
     if (auto* v = MapView::Instance.get()) v->UpdateTopText();
+    return engine::ScriptStatus::Done;
+  });
+  // "map unlock N": map N of the map sheet opens, as if the maps before it were won.
+  runner.AddCommand("map unlock", [](engine::ScriptCall& call) {
+    std::int64_t id = 0;
+    if (!call.ArgCount(1, 1) || !call.IntArg(0, id)) return engine::ScriptStatus::Failed;
+    auto* maps = MapManager::Instance;
+    if (!maps) return call.Fail("map unlock: the game has not started");
+    if (id < 0 || id >= std::int64_t(maps->mapList.size()))
+      return call.Fail("map unlock: no map " + std::to_string(id) + " (0 to " +
+                       std::to_string(maps->mapList.size() - 1) + ")");
+    maps->mapList[std::size_t(id)]->SetLocked(false);
     return engine::ScriptStatus::Done;
   });
   auto before = std::make_shared<engine::Ref<MenuView>>();
@@ -90,6 +106,20 @@ void AddFrontEndCommands(engine::ScriptRunner& runner) {
       return engine::ScriptStatus::Running;
     });
   }
+  // "race autopilot": the player's car of the race on now drives itself, as --autopilot's do.
+  runner.AddCommand("race autopilot", [](engine::ScriptCall& call) {
+    if (!call.ArgCount(0, 0)) return engine::ScriptStatus::Failed;
+    auto* play = GamePlay::Instance.get();
+    GameControll* race = play ? play->controller().get() : nullptr;
+    auto* car = race ? race->playerCarControll.get() : nullptr;
+    auto* driver = race ? race->playerAICarControll.get() : nullptr;
+    if (!car || !driver) return call.Fail("race autopilot: there is no player's car");
+    car->AIController = true;
+    driver->SetEnabled(true);
+    // The keyboard's driver of the intro's GO would hold the pedals at rest.
+    if (auto* keys = car->GetComponent<vehicle::ProvingDriver>()) keys->SetEnabled(false);
+    return engine::ScriptStatus::Done;
+  });
   // The player's car runs at KMH or faster.
   runner.AddCommand("race speed", [](engine::ScriptCall& call) {
     std::int64_t kmh = 0;

@@ -114,16 +114,21 @@ void MenuNavigation::Move(glm::vec2 dir) {
   for (auto* b : all) curOk |= b == cur;
   if (!curOk) return Focus(First(Reachable(true)));
   const glm::vec2 from = Rect(cur->sceneObject())->screenCenter();
+  // Buttons within about 60 degrees of the direction come first, so a far button straight
+  // ahead wins over a near one off to the side; outside that cone only when nothing is in it.
   engine::Button* best = nullptr;
   float bestScore = std::numeric_limits<float>::max();
+  bool bestInCone = false;
   for (auto* b : all) {
     if (b == cur) continue;
     const glm::vec2 d = Rect(b->sceneObject())->screenCenter() - from;
     const float along = glm::dot(d, dir);
     if (along <= 1.f) continue;
     const float across = std::abs(d.x * dir.y - d.y * dir.x);
+    const bool inCone = across <= along * 1.8f;
     const float score = along + across * 2.f;
-    if (score < bestScore) bestScore = score, best = b;
+    if ((inCone && !bestInCone) || (inCone == bestInCone && score < bestScore))
+      bestScore = score, best = b, bestInCone = inCone;
   }
   if (best) Focus(best);
 }

@@ -280,7 +280,9 @@ def over_view():
              [text('Results', 34, tag='Result')]),
         ranking, summary, bottom,
     ], active=False)
-    root = node('UIRoot', rect('stretch', size=(0, 0)), [], [dim(0.55), banner, settlement, nxt],
+    # Keys and a controller reach Next, then Continue, while the results show.
+    nav = {'type': 'MenuNavigation', 'firstButtons': ['btnNext', 'btnContinue']}
+    root = node('UIRoot', rect('stretch', size=(0, 0)), [nav], [dim(0.55), banner, settlement, nxt],
                 active=False)
     write('OverView', canvas('OverView', 6, [root], [{'type': 'OverView', 'Rate': 'RatePanel',
                                                      'Reward': 'RewardPanel'}]))

@@ -61,6 +61,20 @@ TEST_F(Navigation, ArrowsAndTheDpadMoveToTheNearestButtonThatWayAndPressIt) {
   EXPECT_EQ(nav->focused(), back);
 }
 
+TEST_F(Navigation, AButtonAheadBeatsANearerOneOffToTheSide) {
+  // Barely right of `down` but far above it: nearer by the score, yet not "to the right".
+  auto* above = &ui.ButtonAt("btnAbove", nullptr, {15.f, 90.f}, {160.f, 80.f});
+  Frame();
+  Key("return");
+  EXPECT_EQ(nav->focused(), above);
+  Pad(engine::PadButton::DpadDown);
+  EXPECT_EQ(nav->focused(), down);
+  Key("right");
+  EXPECT_EQ(nav->focused(), right);
+  Key("left");
+  EXPECT_EQ(nav->focused(), above) << "from the right it does lie to the left, and nearest";
+}
+
 TEST_F(Navigation, CoveredAndDisabledButtonsAreSkippedAndBackPressesBack) {
   auto& cover = ui.Element("Dialog", nullptr, {-300.f, 0.f}, {400.f, 300.f});
   cover.AddComponent<engine::Image>();  // a panel over the left button
