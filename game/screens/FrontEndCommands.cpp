@@ -18,12 +18,10 @@
 #include "game/garage/CarsView.h"
 #include "game/race/GameControll.h"
 #include "game/race/GamePlay.h"
-#include "game/race/ai/VPC_AICarController.h"
 #include "game/screens/MapView.h"
 #include "game/screens/MenuView.h"
 #include "game/shell/GameMgr.h"
 #include "vehicle/car/VPC_CarControllerV3.h"
-#include "vehicle/proving/ProvingDriver.h"
 
 namespace game {
 
@@ -106,20 +104,6 @@ void AddFrontEndCommands(engine::ScriptRunner& runner) {
       return engine::ScriptStatus::Running;
     });
   }
-  // "race autopilot": the player's car of the race on now drives itself, as --autopilot's do.
-  runner.AddCommand("race autopilot", [](engine::ScriptCall& call) {
-    if (!call.ArgCount(0, 0)) return engine::ScriptStatus::Failed;
-    auto* play = GamePlay::Instance.get();
-    GameControll* race = play ? play->controller().get() : nullptr;
-    auto* car = race ? race->playerCarControll.get() : nullptr;
-    auto* driver = race ? race->playerAICarControll.get() : nullptr;
-    if (!car || !driver) return call.Fail("race autopilot: there is no player's car");
-    car->AIController = true;
-    driver->SetEnabled(true);
-    // The keyboard's driver of the intro's GO would hold the pedals at rest.
-    if (auto* keys = car->GetComponent<vehicle::ProvingDriver>()) keys->SetEnabled(false);
-    return engine::ScriptStatus::Done;
-  });
   // The player's car runs at KMH or faster.
   runner.AddCommand("race speed", [](engine::ScriptCall& call) {
     std::int64_t kmh = 0;

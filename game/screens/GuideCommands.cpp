@@ -15,6 +15,7 @@
 #include "game/race/ai/VPC_AICarController.h"
 #include "game/screens/GuideView.h"
 #include "vehicle/car/VPC_CarControllerV3.h"
+#include "vehicle/proving/ProvingDriver.h"
 
 namespace game {
 
@@ -77,6 +78,8 @@ void AddGuideCommands(engine::ScriptRunner& runner) {
     if (!car || !driver) return call.Fail("race autopilot: there is no player's car");
     car->AIController = on;
     driver->SetEnabled(on);
+    // The keys' driver that the intro's GO adds would hold the pedals at rest.
+    if (auto* keys = car->GetComponent<vehicle::ProvingDriver>()) keys->SetEnabled(!on);
     return engine::ScriptStatus::Done;
   });
 }

@@ -59,6 +59,20 @@ MapScreenImp gMapScreen;
 
 namespace {
 
+// First text id of the race modes' names (one per GameMode, in its order).
+constexpr int kModeNameText = 1400;
+
+// The mode label of a map row: the mode's name in the player's language with the map's
+// number from its sheet name ("Classic 1-2" -> "<Classic> 1-2"); the sheet name as it stands
+// when the sheet has no such text.
+std::string ModeLabel(const Map& m) {
+  auto name = TextLuangerManager::GetStringById(kModeNameText + static_cast<int>(m.gameMode));
+  if (!name || name->empty()) return m.scene_name;
+  const auto space = m.scene_name.rfind(' ');
+  if (space == std::string::npos) return *name;
+  return *name + m.scene_name.substr(space);
+}
+
 void Sound(const char* name) {
   if (auto* s = SoundManager::Instance.get()) s->PlayAudio(name);
 }
@@ -408,7 +422,7 @@ void MapView::ShowSelectGameMaps(int e) {
     std::shared_ptr<engine::Sprite> picture;
     if (ui && m.sceneId >= 0 && m.sceneId < int(mapSprites_.size()))
       picture = ui->sprites().Get(mapSprites_[std::size_t(m.sceneId)]);
-    sel->Init(m.id, m.locked, m.played, m.level_name, picture, m.scene_name, m.starNum,
+    sel->Init(m.id, m.locked, m.played, m.level_name, picture, ModeLabel(m), m.starNum,
               Help::FormatSeconds(m.bestTime), [self](int id) {
                 if (auto* v = self.get()) v->MapClick(id);
               });

@@ -5,14 +5,17 @@
 #include "engine/core/LoadContext.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
+#include "game/text_audio/TextDirection.h"
 #include "game/text_audio/TextLuangerManager.h"
 
 namespace game {
 
 void UIWjTextInt::UpdateText(std::string_view str) {
-  if (auto* label = GetComponent<engine::Text>())
+  if (auto* label = GetComponent<engine::Text>()) {
+    if (!authored_) authored_ = label->alignment();
+    label->SetAlignment(TextDirection::For(*authored_, TextLuangerManager::currentLanguage()));
     label->SetText(str);
-  else
+  } else
     engine::Log::Warn("UIWjTextInt: {} has no text label", name());
 }
 

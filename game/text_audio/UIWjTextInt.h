@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 
@@ -17,7 +19,8 @@ class UIWjTextInt : public engine::Component {
   void Init(std::vector<int> key) { key_ = std::move(key); }
   const std::vector<int>& Key() const { return key_; }
 
-  // Sets the text of the label (engine::Text) on this object.
+  // Sets the text of the label (engine::Text) on this object, aligned for the language
+  // shown (mirrored for a right-to-left one).
   void UpdateText(std::string_view str);
 
   void Start() override;
@@ -25,6 +28,7 @@ class UIWjTextInt : public engine::Component {
 
  private:
   std::vector<int> key_;
+  std::optional<engine::TextAnchor> authored_;
 };
 
 }  // namespace game

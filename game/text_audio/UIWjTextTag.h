@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/ui/Text.h"
 #include "game/text_audio/TextTag.h"
 
 namespace game {
@@ -18,7 +20,8 @@ class UIWjTextTag : public engine::Component {
   TextTag Tag() const { return textTag_; }
   void SetTag(TextTag tag) { textTag_ = tag; }
 
-  // Sets the text of the label (engine::Text) on this object.
+  // Sets the text of the label (engine::Text) on this object, aligned for the language
+  // shown (mirrored for a right-to-left one).
   void UpdateText(std::string_view str);
 
   void Start() override;
@@ -26,6 +29,7 @@ class UIWjTextTag : public engine::Component {
 
  private:
   TextTag textTag_ = TextTag::Initial;
+  std::optional<engine::TextAnchor> authored_;
 };
 
 }  // namespace game

@@ -186,7 +186,47 @@ TEXT_EPISODE = 1000      # + episode
 TEXT_MAP_NAME = 1100     # + map
 TEXT_MAP_DESC = 1200     # + map
 TEXT_EXAM_LINE = 1300    # + episode * 3 + line
+TEXT_MODE = 1400         # + race mode: the mode's name on the map rows
+TEXT_NOTICE = 1450       # + notice: the services' fixed notices, English as the code writes it
 TEXT_GOOD = 1500         # + good
+
+MODE_NAMES = {
+    CLASSICS: ["Classic", "经典赛", "Classique", "Clásica", "Clássica", "Klassisch", "Классика",
+               "كلاسيكي", "クラシック", "클래식"],
+    LIMIT_TIME: ["Time Limit", "限时赛", "Contre la montre", "Contrarreloj", "Contra o relógio",
+                 "Zeitlimit", "На время", "ضد الوقت", "タイムリミット", "타임 리밋"],
+    WEED_OUT: ["Elimination", "淘汰赛", "Élimination", "Eliminación", "Eliminação", "Ausscheidung",
+               "На выбывание", "إقصائي", "サバイバル", "서바이벌"],
+    EXAM: ["Exam", "考核", "Examen", "Examen", "Exame", "Prüfung", "Экзамен", "اختبار", "試験", "시험"],
+}
+
+# In the order of the services' notice table; the English column is the text exactly as the
+# code shows it, so English players see it unchanged.
+SERVICE_NOTICES = [
+    ["Logged in successfully", "登录成功", "Connexion réussie", "Sesión iniciada", "Login realizado",
+     "Erfolgreich angemeldet", "Вход выполнен", "تم تسجيل الدخول بنجاح", "ログインしました", "로그인 성공"],
+    ["Login failed", "登录失败", "Échec de la connexion", "Error al iniciar sesión", "Falha no login",
+     "Anmeldung fehlgeschlagen", "Не удалось войти", "فشل تسجيل الدخول", "ログインに失敗しました", "로그인 실패"],
+    ["Sign Out!!", "已退出登录", "Déconnecté !", "¡Sesión cerrada!", "Sessão encerrada!", "Abgemeldet!",
+     "Вы вышли!", "تم تسجيل الخروج!", "ログアウトしました", "로그아웃!"],
+    ["Remove Ads", "已移除广告", "Publicités supprimées", "Anuncios eliminados", "Anúncios removidos",
+     "Werbung entfernt", "Реклама отключена", "تمت إزالة الإعلانات", "広告を削除しました", "광고 제거됨"],
+    ["not available", "暂不可用", "indisponible", "no disponible", "indisponível", "nicht verfügbar",
+     "недоступно", "غير متاح", "利用できません", "사용할 수 없음"],
+    ["AppPurchasing failed", "商店未就绪", "Boutique indisponible", "Tienda no disponible",
+     "Loja indisponível", "Shop nicht bereit", "Магазин недоступен", "المتجر غير جاهز",
+     "ストアを利用できません", "상점을 사용할 수 없음"],
+    ["购买失败", "购买失败", "Échec de l'achat", "Compra fallida", "Falha na compra",
+     "Kauf fehlgeschlagen", "Покупка не удалась", "فشلت عملية الشراء", "購入に失敗しました", "구매 실패"],
+    ["Share text copied to the clipboard", "分享文字已复制到剪贴板",
+     "Texte de partage copié dans le presse-papiers", "Texto copiado al portapapeles",
+     "Texto copiado para a área de transferência", "Text in die Zwischenablage kopiert",
+     "Текст скопирован в буфер обмена", "تم نسخ نص المشاركة", "共有テキストをコピーしました",
+     "공유 문구가 복사되었습니다"],
+    ["Sharing is not available", "无法分享", "Partage indisponible", "No se puede compartir",
+     "Compartilhamento indisponível", "Teilen nicht verfügbar", "Поделиться нельзя",
+     "المشاركة غير متاحة", "共有できません", "공유할 수 없습니다"],
+]
 
 DESC_TEMPLATES = {
     CLASSICS: ["Lap race against {n} rivals. Laps: {laps}. Finish first for three stars.",
@@ -577,7 +617,9 @@ def main():
     ai = build_ai()
     maps, map_texts = build_maps(len(ai))
     goods, good_texts = build_goods()
-    texts = sorted(map_texts + good_texts, key=lambda r: r["languageKey"])
+    mode_texts = [text_row(TEXT_MODE + m, names) for m, names in MODE_NAMES.items()]
+    mode_texts += [text_row(TEXT_NOTICE + i, n) for i, n in enumerate(SERVICE_NOTICES)]
+    texts = sorted(map_texts + good_texts + mode_texts, key=lambda r: r["languageKey"])
     keys = [r["languageKey"] for r in texts]
     assert len(keys) == len(set(keys)), "duplicate text id"
 

@@ -216,8 +216,10 @@ def hand(name):
 
 
 def guide():
+    # Keys and a controller choose a card while it shows; Escape or B skips the tutorial.
+    nav = {'type': 'MenuNavigation', 'firstButtons': ['btnA'], 'backButtons': ['btnSkip']}
     choice = node('imgSelectControll', rect('stretch', size=(0, 0)),
-                  [image(None, [0.02, 0.03, 0.08, 0.72], raycast=True)], [
+                  [image(None, [0.02, 0.03, 0.08, 0.72], raycast=True), nav], [
         panel('card', (0, -10), (760, 420), header='CHOOSE YOUR CONTROLS', children=[
             control_card('btnG', -180, 'race/race_tilt', 'TILT', 'Tilt the device to steer'),
             control_card('btnA', 180, 'race/race_arrows', 'BUTTONS', 'Tap the arrows to steer'),

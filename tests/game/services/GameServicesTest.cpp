@@ -1,7 +1,11 @@
 #include "ServicesFixture.h"
+#include "engine/resources/Resources.h"
 #include "game/services/HostCall.h"
+#include "game/services/SdkAppPurchasing.h"
 #include "game/services/SdkGameServ.h"
+#include "game/services/ServiceNotice.h"
 #include "game/services/SocialAndroid.h"
+#include "game/text_audio/TextLuangerManager.h"
 
 namespace servicetest {
 namespace {
@@ -26,6 +30,34 @@ class RecordingSocial : public platform::Social {
   std::vector<std::string> calls;
   bool reportsSucceed = true;
 };
+
+// The services' fixed notices are shown in the player's language from the shipped sheet;
+// English shows each exactly as the code writes it.
+TEST(ServiceNotices, FixedNoticesFollowTheLanguageAndEnglishKeepsThemAsWritten) {
+  using game::TextLuangerManager;
+  engine::Resources resources(NS_SOURCE_DIR "/assets");
+  TextLuangerManager::Reset();
+  TextLuangerManager::Init(resources, nullptr);
+  const std::string_view notices[] = {"Logged in successfully",
+                                      "Login failed",
+                                      "Sign Out!!",
+                                      "Remove Ads",
+                                      game::SdkAppPurchasing::kNotAvailableToast,
+                                      game::SdkAppPurchasing::kNotReadyToast,
+                                      game::SdkAppPurchasing::kFailedToast,
+                                      game::HostCall::kShareCopied,
+                                      game::HostCall::kShareFailed};
+  for (auto n : notices) EXPECT_EQ(game::ServiceNotice::InLanguage(n), n);
+  TextLuangerManager::ChangeLuanage(game::LanguageType::Arabic);
+  EXPECT_EQ(game::ServiceNotice::InLanguage("Logged in successfully"), "تم تسجيل الدخول بنجاح");
+  for (auto n : notices) {
+    const std::string shown = game::ServiceNotice::InLanguage(n);
+    EXPECT_FALSE(shown.empty());
+    EXPECT_NE(shown, n) << n << " has an Arabic text";
+  }
+  EXPECT_EQ(game::ServiceNotice::InLanguage("+coins_100"), "+coins_100") << "others as they stand";
+  TextLuangerManager::Reset();
+}
 
 TEST_F(GameServicesTest, SignInResultsAreAnnouncedAndSent) {
   loginSucceeds = false;

@@ -6,6 +6,7 @@
 
 #include "TextFixture.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/Text.h"
 #include "game/data/PreferenceStore.h"
 #include "game/data/SetManager.h"
 #include "game/text_audio/TextLuangerManager.h"
@@ -67,6 +68,38 @@ TEST_F(LocalisationTest, LanguageChangeRewritesEveryRegisteredLabel) {
   EXPECT_EQ(LabelWorld::TextOf(caption), "ok-Arabic");
   EXPECT_EQ(TextLuangerManager::aiRacerName, std::vector<std::string>{"rival-Arabic"});
   EXPECT_EQ(TextLuangerManager::currentLanguage(), LanguageType::Arabic);
+}
+
+TEST_F(LocalisationTest, BoundLabelsMirrorTheirSideAlignmentWhileArabicShows) {
+  using A = engine::TextAnchor;
+  struct Case {
+    A authored, arabic;
+  };
+  const Case cases[] = {{A::MiddleLeft, A::MiddleRight},
+                        {A::UpperRight, A::UpperLeft},
+                        {A::LowerLeft, A::LowerRight},
+                        {A::MiddleCenter, A::MiddleCenter}};
+  std::vector<engine::Text*> texts;
+  for (const Case& c : cases) {
+    auto& label = labels->Label<UIWjTextInt>("id" + std::to_string(texts.size()));
+    label.Init(10);
+    auto* text = label.GetComponent<engine::Text>();
+    text->SetAlignment(c.authored);
+    texts.push_back(text);
+    auto& caption = labels->Label<UIWjTextTag>("tag" + std::to_string(texts.size()));
+    caption.SetTag(TextTag::OK);
+    caption.GetComponent<engine::Text>()->SetAlignment(c.authored);
+    texts.push_back(caption.GetComponent<engine::Text>());
+  }
+  labels->Frame();
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    EXPECT_EQ(texts[i]->alignment(), cases[i / 2].authored) << "English keeps the layout " << i;
+  TextLuangerManager::ChangeLuanage(LanguageType::Arabic);
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    EXPECT_EQ(texts[i]->alignment(), cases[i / 2].arabic) << "Arabic reads from the right " << i;
+  TextLuangerManager::ChangeLuanage(LanguageType::Chinese);
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    EXPECT_EQ(texts[i]->alignment(), cases[i / 2].authored) << "and back, not mirrored twice " << i;
 }
 
 TEST_F(LocalisationTest, ClearForgetsLabelsOfEarlierScenes) {
