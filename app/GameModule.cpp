@@ -27,6 +27,7 @@
 #include "game/screens/FrontEndCommands.h"
 #include "game/screens/GuideCommands.h"
 #include "game/screens/GuideLauncher.h"
+#include "game/screens/PanelCommands.h"
 #include "game/screens/RaceIntroSpawner.h"
 #include "game/screens/ScreenComponents.h"
 #include "game/shell/GameContext.h"
@@ -85,6 +86,7 @@ class GameModule : public AppModule {
       game::AddFrontEndCommands(*runner);
       game::AddGuideCommands(*runner);
       game::AddTrafficCommands(*runner);
+      game::AddPanelCommands(*runner);
     }
     // Platform services: the null ones until a platform module has provided its own.
     if (!world.Service<platform::Ads>()) world.Provide<platform::Ads>(&platform::NullAds::Shared());
