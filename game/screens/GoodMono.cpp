@@ -1,5 +1,9 @@
 #include "game/screens/GoodMono.h"
 
+#include <string>
+#include <utility>
+
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/LoadContext.h"
@@ -29,6 +33,16 @@ namespace game {
 namespace {
 
 constexpr const char* kRemoveAdsItem = "remove.ads";
+// Two chips get room for four characters each; three share the tile's width.
+constexpr float kChipWidth = 80.f, kThreeChipWidth = 58.f;
+
+// 300000 as "300K", 1500000 as "1.5M": a pack's contents fit a tile's chip.
+std::string Compact(int n) {
+  if (n >= 1000000)
+    return n % 1000000 == 0 ? std::to_string(n / 1000000) + "M" : fmt::format("{:.1f}M", n / 1e6);
+  if (n >= 1000 && n % 1000 == 0) return std::to_string(n / 1000) + "K";
+  return std::to_string(n);
+}
 
 template <typename T>
 engine::Ref<T> Part(engine::SceneObject& root, const char* name) {
@@ -83,6 +97,35 @@ void GoodMono::Start() {
   }
 }
 
+void GoodMono::ShowContents() {
+  auto* box = contents.get();
+  if (!box) return;
+  const GoodInfo& g = goodinfo_;
+  const bool allCars = !g.carids.empty() && g.carids.front() == -1;
+  const std::pair<const char*, std::string> chips[] = {
+      {"cCoins", g.coinsnum > 0 ? Compact(g.coinsnum) : ""},
+      {"cNos", g.nosnum > 0 ? std::to_string(g.nosnum) : ""},
+      {"cCars", allCars            ? "all"
+                : g.carids.empty() ? ""
+                                   : "x" + std::to_string(g.carids.size())}};
+  int shown = 0;
+  for (const auto& [name, label] : chips) shown += label.empty() ? 0 : 1;
+  box->SetActive(shown > 0);
+  // The chips sit side by side, centred.
+  const float width = shown >= 3 ? kThreeChipWidth : kChipWidth;
+  float x = -width * float(shown - 1) * 0.5f;
+  for (const auto& [name, label] : chips) {
+    engine::SceneObject* chip = box->FindChild(name);
+    if (!chip) continue;
+    chip->SetActive(!label.empty());
+    if (label.empty()) continue;
+    if (auto* r = chip->GetComponent<engine::RectTransform>()) r->SetAnchoredPosition({x, 0.f});
+    if (auto* t = chip->FindChild("txt"))
+      if (auto* text = t->GetComponent<engine::Text>()) text->SetText(label);
+    x += width;
+  }
+}
+
 void GoodMono::HideWhenAdsRemoved() {
   if (GameManager::RemoveAdsHolds()) sceneObject().SetActive(false);
 }
@@ -113,6 +156,7 @@ void GoodMono::Bind() {
   discount = Obj(root, "discount");
   giftname = Obj(root, "giftname");
   infoGet = Obj(root, "infoGet");
+  contents = Obj(root, "contents");
   btnClick = Part<engine::Button>(root, "btnClick");
   if (!btnClick) btnClick = engine::Ref<engine::Button>(GetComponent<engine::Button>());
 }
@@ -174,6 +218,7 @@ void GoodMono::Init(int goodid, const std::vector<engine::Transform*>& parents) 
       SetActive(infoGet, false);
       SetActive(giftname, true);
       SetText(txtGiftname, Title(g.itemName));
+      ShowContents();
       picture(shop ? shop->gifts : none);
       if (auto* i = Img.get()) i->SetColor(glm::vec4(1.f));
       break;

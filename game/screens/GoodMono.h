@@ -52,12 +52,13 @@ class GoodMono : public engine::Component {
   void Bind();
   void Register();
   void HideWhenAdsRemoved();
+  void ShowContents();
 
   GoodInfo goodinfo_;
   bool valid_ = false, wired_ = false;
   engine::Ref<engine::Image> Img, imgGetType;
   engine::Ref<engine::Text> txtcost, money, txtdiscount, txtGiftname, txtInfoGet;
-  engine::Ref<engine::SceneObject> imgdia, discount, giftname, infoGet;
+  engine::Ref<engine::SceneObject> imgdia, discount, giftname, infoGet, contents;
   engine::Ref<engine::Button> btnClick;
   engine::Connection removed_;
 };

@@ -50,6 +50,13 @@ def good_tile():
                    node('infoGet', rect('center', (0, -52), (176, 40)), [], [
                        icon('icons/coin', (30, 30), (-58, 0), 'imgGetType'),
                        amount]),
+                   # A gift pack's contents, one chip per kind (placed by the game).
+                   node('contents', rect('center', (0, -48), (176, 30)), [], [
+                       node(name, rect('center', (0, 0), (58, 30)), [], [
+                           icon(ico, (22, 22), (-18, 0)),
+                           text('0', 17, 'MiddleLeft', colour, name='txt', tr=rect('center', (14, 0), (40, 26)))])
+                       for name, ico, colour in (('cCoins', 'icons/coin', GOLD), ('cNos', 'icons/nitro', WHITE),
+                                                 ('cCars', 'icons/speed', WHITE))], active=False),
                    node('discount', rect('top-right', (-8, -46), (78, 30), (1, 1)),
                         [image('ui/btn_red')], [
                             text('+0%', 16, name='txtdiscount', tr=rect('stretch', size=(0, 0)))],
