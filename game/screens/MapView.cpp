@@ -31,6 +31,7 @@
 #include "game/shell/MapScreen.h"
 #include "game/text_audio/MusicName.h"
 #include "game/text_audio/SoundManager.h"
+#include "game/text_audio/TextDirection.h"
 #include "game/text_audio/TextLuangerManager.h"
 #include "game/text_audio/UIWjTextInt.h"
 #include "game/ui/MessageWindow.h"
@@ -70,7 +71,9 @@ std::string ModeLabel(const Map& m) {
   if (!name || name->empty()) return m.scene_name;
   const auto space = m.scene_name.rfind(' ');
   if (space == std::string::npos) return *name;
-  return *name + m.scene_name.substr(space);
+  // In a right-to-left language a left-to-right mark keeps "1-3" reading as written.
+  const bool rtl = TextDirection::RightToLeft(TextLuangerManager::currentLanguage());
+  return *name + " " + (rtl ? "\u200E" : "") + m.scene_name.substr(space + 1);
 }
 
 void Sound(const char* name) {

@@ -8,6 +8,7 @@
 #include "game/screens/MapSelelct.h"
 #include "game/screens/MapView.h"
 #include "game/screens/MenuNavigation.h"
+#include "game/screens/RtlMirror.h"
 #include "game/screens/MenuView.h"
 #include "game/screens/Move.h"
 #include "game/screens/OverView.h"
@@ -32,6 +33,7 @@ void RegisterScreenComponents(engine::ComponentRegistry& r) {
   r.Register<MapSelelct>("MapSelelct");
   r.Register<TouchMap>("TouchMap");
   r.Register<MenuNavigation>("MenuNavigation");
+  r.Register<RtlMirror>("RtlMirror");
   r.Register<OverView>("OverView");
   r.Register<PauseView>("PauseView");
   r.Register<ShopView>("ShopView");

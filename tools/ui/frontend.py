@@ -53,6 +53,10 @@ def text(s, size=24, align='MiddleCenter', color=WHITE, bold=True, tag=None, nam
     return node(name, tr or rect('stretch', size=(0, 0)), comps)
 
 
+# Mirrors a group's layout while a right-to-left language shows.
+RTL = {'type': 'RtlMirror'}
+
+
 def icon(sprite, size=(48, 48), pos=(0, 0), name='icon', anchor='center', active=True):
     return node(name, rect(anchor, pos, size), [image(sprite, sliced=False, preserveAspect=True)],
                 active=active)
@@ -195,7 +199,7 @@ STATS = [('Speed', 'Speed', 'icons/speed', 'Speed'), ('Brake', 'Brake', 'icons/b
 
 def stat_row(i, n, bar, ico, tag):
     y = 88 - i * 62
-    return node('Row' + n, rect('center', (0, y), (840, 56)), [], [
+    return node('Row' + n, rect('center', (0, y), (840, 56)), [dict(RTL, flip=['arrow'])], [
         icon(ico, (44, 44), (-390, 0)),
         text(n, 22, 'MiddleLeft', tag=tag, tr=rect('center', (-262, 0), (170, 40))),
         node('Bar' + n, rect('center', (-30, 0), (300, 22)), [image('ui/bar_bg')], [
@@ -207,7 +211,7 @@ def stat_row(i, n, bar, ico, tag):
                         fillMethod='Horizontal', fillAmount=0.5)]),
         ]),
         text('0', 20, 'MiddleRight', name='txtCurrent' + n, tr=rect('center', (170, 0), (80, 40))),
-        icon('icons/arrow_right', (22, 22), (222, 0)),
+        icon('icons/arrow_right', (22, 22), (222, 0), 'arrow'),
         text('0', 20, 'MiddleLeft', '#8ef07a', name='txtNext' + n, tr=rect('center', (276, 0), (80, 40))),
         button('btnUp' + n, (362, 0), (130, 50), 'ui/btn_orange', children=[
             node('img' + n + 'UpPrice', rect('center', (-38, 0), (30, 30)),
@@ -319,13 +323,14 @@ def booster(name, pos, ico, tag, title, desc_tag, desc, marker, cost=None):
     kids.append(node(marker, rect('bottom-left', (80, 30), (130, 34)), [image('ui/btn_green')],
                      [text('Activated', 17, tag='activated')], active=False))
     return node(name, rect('center', pos, (340, 190)),
-                [image('ui/frame_card', raycast=True), {'type': 'Button', 'interactable': True}], kids)
+                [image('ui/frame_card', raycast=True), {'type': 'Button', 'interactable': True}, RTL],
+                kids)
 
 
 def map_row():
     doc = node('MapRow', rect('top', (0, 0), (700, 70), (0.5, 1)),
                [image('ui/frame_card', raycast=True), {'type': 'Button', 'interactable': True},
-                {'type': 'MapSelelct'}], [
+                {'type': 'MapSelelct'}, RTL], [
                    node('MapFrame', rect('left', (56, 0), (96, 58)), [image('ui/frame_slot')], [
                        node('mapSprite', rect('center', (0, 0), (52, 52)), [image('MiniMap_0', sliced=False, preserveAspect=True, color=[1, 0.8, 0.45, 1])])]),
                    text('1-1', 24, 'MiddleLeft', name='levelName', tr=rect('left', (250, 0), (260, 50))),
@@ -355,9 +360,10 @@ def map_view():
                                    text('0%d' % (k + 1), 30, color=WHITE, name='txtLeveNumber',
                                         tr=rect('left', (36, 0), (60, 50))),
                                    text('Episode', 20, 'MiddleLeft', name='txtEpisodeNames', wrap=True,
-                                        tr=rect('stretch', (40, 0), (-90, 0))),
+                                        tr=rect('stretch', (5, 0), (-130, 0))),
                                    icon('icons/lock', (34, 34), (-28, 0), 'imgEpisodeLocked', 'right'),
                                ]))
+        episodes[-1]['components'].append(RTL)
     list_panel = panel('imgLevelCotiner', (-150, -60), (760, 470), header='', children=[
         node('levelContainer', rect('top', (0, -66), (700, 380), (0.5, 1)), []),
         node('imgCurrentMap', rect('stretch', size=(10, 10)), [image('ui/frame_selected')], active=False),
