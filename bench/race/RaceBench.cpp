@@ -2,7 +2,9 @@
 // cars, three laps) with the player on autopilot. Prints the simulated seconds per wall second
 // on one core, the heap allocations of each steady race frame, and what physics and the AI
 // driver cost per car per fixed step.
-//   bench_race [--map N] [--seed S]
+//   bench_race [--map N] [--seed S] [--traffic]
+// --traffic: a race with street traffic (map 22 unless --map says), six traffic cars and a
+// police car after the player all race long; adds what one traffic car costs per fixed step.
 #include <CLI/CLI.hpp>
 
 #include <unistd.h>
@@ -24,6 +26,9 @@
 #include "game/data/Map.h"
 #include "game/race/GameControll.h"
 #include "game/race/ai/VPC_AICarController.h"
+#include "game/race/track/TrafficWaysCotainer.h"
+#include "game/race/traffic/AI_Traffic.h"
+#include "game/race/traffic/EasyAISpawn.h"
 
 namespace fs = std::filesystem;
 namespace {
@@ -41,16 +46,71 @@ double Seconds(double a, double b) {
   return b - a;
 }
 
+constexpr int kTrafficCars = 6;
+
+// Six traffic cars at most and one police car, sent again whenever none is out.
+void FullTraffic(game::GameControll& gc, bool& launched) {
+  game::EasyAISpawn* spawn = gc.spawner.get();
+  if (!spawn || !spawn->launched()) return;
+  if (!launched) {
+    spawn->Launch(gc.playerAICarControll.get(), kTrafficCars, 1);
+    launched = true;
+  }
+  if (spawn->currentActivePoliceNum == 0) spawn->SendPolice();
+}
+
+// After the race: the traffic cars back on their lanes, then what one costs per fixed step,
+// in physics (the step with them out against the step without) and in its own driving.
+void TrafficFigures(engine::Physics& physics, game::EasyAISpawn& spawn) {
+  std::vector<game::TrafficWaysCotainer*> lanes;
+  for (auto* side : {&spawn.Z_twc, &spawn.F_twc})
+    for (const auto& l : *side)
+      if (l && l->waypoints.size() > 3) lanes.push_back(l.get());
+  if (lanes.empty()) {
+    std::printf("traffic: the layout has no traffic lanes\n");
+    return;
+  }
+  std::vector<game::AI_Traffic*> cars;
+  for (int i = 0; i < kTrafficCars; ++i) {
+    game::TrafficWaysCotainer* lane = lanes[std::size_t(i) % lanes.size()];
+    std::size_t at = (std::size_t(i) * 7) % lane->waypoints.size();
+    if (auto* p = lane->waypoints[at].get())
+      if (auto* car = spawn.GetCar(*p)) cars.push_back(car);
+  }
+  const int steps = 500;
+  for (int i = 0; i < 60; ++i) physics.Simulate(engine::Time::kFixedDeltaTime);  // settle
+  auto t0 = Clock::now();
+  for (int i = 0; i < steps; ++i) physics.Simulate(engine::Time::kFixedDeltaTime);
+  auto t1 = Clock::now();
+  for (int i = 0; i < steps; ++i)
+    for (auto* c : cars) c->Step();
+  auto t2 = Clock::now();
+  for (auto* c : cars) spawn.HideCar(*c);
+  auto t3 = Clock::now();
+  for (int i = 0; i < steps; ++i) physics.Simulate(engine::Time::kFixedDeltaTime);
+  auto t4 = Clock::now();
+  const double n = double(std::max<std::size_t>(cars.size(), 1));
+  const double with = Seconds(t0, t1), without = Seconds(t3, t4);
+  std::printf(
+      "per traffic car per fixed step (%zu cars, %d made): physics %.1f us, its driving "
+      "%.2f us\n",
+      cars.size(), spawn.carsMade(), (with - without) / steps / n * 1e6,
+      Seconds(t1, t2) / steps / n * 1e6);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   int map = 5;
   std::uint64_t seed = 1;
+  bool traffic = false;
   {
     CLI::App cli("race benchmark");
-    cli.add_option("--map", map, "map of the map sheet");
+    auto* mapOption = cli.add_option("--map", map, "map of the map sheet");
     cli.add_option("--seed", seed, "seed of the race");
+    cli.add_flag("--traffic", traffic, "six traffic cars and a police car in the race");
     CLI11_PARSE(cli, argc, argv);
+    if (traffic && mapOption->count() == 0) map = 22;
   }
   engine::Log::SetLevel(engine::LogLevel::Warning);
   fs::path data = fs::temp_directory_path() / ("ns-bench-race-" + std::to_string(getpid()));
@@ -92,12 +152,13 @@ int main(int argc, char** argv) {
   const double dt = 1.0 / 60.0;
   std::vector<std::int64_t> steadyAllocations;
   double raceWall = 0.0, raceSim = 0.0;
-  bool started = false;
+  bool started = false, trafficLaunched = false;
   double startedAt = 0.0;
   auto loopStart = Clock::now();
   for (int frame = 0; frame < 200000 && !world->quitRequested(); ++frame) {
     game::GameControll* gc = game::GameControll::Current();
     bool racing = gc && gc->start && !gc->over;
+    if (traffic && racing) FullTraffic(*gc, trafficLaunched);
     // Steady: 3 s after the start, until the settlement; the frames of rank and lap changes
     // (which log and record) count too.
     bool steady = racing && started && world->time().time() - startedAt > 3.0;
@@ -158,6 +219,12 @@ int main(int argc, char** argv) {
       (long long)framesWith, steadyAllocations.size());
   std::printf("per car per fixed step: physics %.1f us, AI driver %.1f us\n",
               Seconds(p0, p1) / steps / cars * 1e6, Seconds(p1, p2) / steps / cars * 1e6);
+  if (traffic) {
+    if (game::EasyAISpawn* spawn = gc->spawner.get())
+      TrafficFigures(*physics, *spawn);
+    else
+      std::printf("traffic: map %d has no traffic\n", map);
+  }
 
   for (auto it = modules.rbegin(); it != modules.rend(); ++it) (*it)->Shutdown(context);
   world.reset();
