@@ -142,8 +142,13 @@ def game_info_view():
                     digits('digNexteltminationTime', 2, 44, (58, 0), 30, color=ORANGE),
                     label('elimUnit', 's', 24, (104, -6), (24, 40), color=PALE),
                 ], active=False)
-    out_time = node('PlayerOutTime', rect('center', (0, 90), (300, 200)), [], [
-        digits('digPlayerOutTime', 1, 150, (0, 0), 110, color=ORANGE)], active=False)
+    # The last seconds before an elimination: a red disc with the count, popping in large.
+    out_time = node('PlayerOutTime', rect('center', (0, 110), (200, 200)), [], [
+        node('Ring', rect('center', (0, 0), (204, 204)),
+             [image('ui/btn_round_orange', sliced=False, color=[1, 1, 1, 0.45])]),
+        node('Disc', rect('center', (0, 0), (184, 184)),
+             [image('ui/btn_round_red', sliced=False, color=[1, 1, 1, 0.92])]),
+        digits('digPlayerOutTime', 1, 130, (0, 4), 100, color=WHITE)], active=False)
     out = node('OutBox', rect('top', (0, -MY - 118), (520, 60)), [image('ui/toast')], [
         icon('icons/warning', (34, 34), (-230, 0), name='outIcon'),
         label('txtOut', 'OUT', 30, (14, 0), (440, 56), color='#ff6a5c')], active=False)

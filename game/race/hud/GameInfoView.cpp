@@ -115,8 +115,9 @@ void GameInfoView::Update() {
   }
   if (countLeft_ > 0.f) {
     countLeft_ -= dt;
-    // From five times its size down to its own, then gone.
-    Scale(outTimeBox, 0.2f + 0.8f * std::max(countLeft_, 0.f) / kCountdown);
+    // Pops in at one and a half times its size, settles to its own, then gone.
+    const float t = 1.f - std::max(countLeft_, 0.f) / kCountdown;
+    Scale(outTimeBox, t < 0.15f ? 1.5f - 3.3f * t : 1.f - 0.25f * (t - 0.15f));
     if (countLeft_ <= 0.f) Active(outTimeBox, false);
   }
   if (popLeft_ > 0.f) {
@@ -241,7 +242,7 @@ void GameInfoView::ShowPlayerOutTime(int secondsLeft) {
   if (auto* d = digOutTime.get()) d->SetValue(secondsLeft);
   Active(outTimeBox, true);
   countLeft_ = kCountdown;
-  Scale(outTimeBox, 1.f);
+  Scale(outTimeBox, 1.5f);
 }
 
 void GameInfoView::ShowOut(std::string_view text) {
