@@ -5,8 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 format=${CLANG_FORMAT:-clang-format}
+# xargs fails when any file differs: the list below, not its status, tells which.
 bad=$(git ls-files -z '*.cpp' '*.h' '*.hpp' |
-  xargs -0 -r -P "${JOBS:-$(nproc)}" -n 50 "$format" --dry-run --Werror 2>&1 |
+  { xargs -0 -r -P "${JOBS:-$(nproc)}" -n 50 "$format" --dry-run --Werror 2>&1 || true; } |
   sed -n 's/^\([^:]*\):[0-9]*:[0-9]*: error:.*/\1/p' | sort -u)
 if [ -n "$bad" ]; then
   echo "format: these files differ from .clang-format (clang-format -i them):" >&2
