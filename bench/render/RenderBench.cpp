@@ -32,6 +32,7 @@
 #include "engine/render/Window.h"
 #include "engine/resources/Resources.h"
 #include "game/data/SheetCarStats.h"
+#include "game/race/PlayShare.h"
 #include "vehicle/camera/CameraComponents.h"
 #include "vehicle/car/CarEffects.h"
 #include "vehicle/car/VPC_CarControllerV3.h"
@@ -81,6 +82,8 @@ struct Rig {
     vehicle::RegisterCarComponents(w.registry());
     vehicle::RegisterCameraComponents(w.registry());
     vehicle::RegisterProvingComponents(w.registry());
+    // The car templates' own component (reflection map, wheel settling).
+    w.registry().Register<game::PlayShare>("PlayShare");
     resources = std::make_unique<engine::Resources>(w.options().assetsDir);
     carStats = std::make_unique<game::SheetCarStats>(*resources);
     w.Provide(&options);
