@@ -1,9 +1,12 @@
 #include "game/screens/ShareView.h"
 
+#include <glm/glm.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/ServiceSettings.h"
@@ -35,6 +38,7 @@ void ShareView::Awake() {
   btnYes = btn("btnYes");
   btnNo = btn("btnNo");
   txtTitle = engine::Ref<engine::Text>(Require<engine::Text>("txtTitle"));
+  games_ = engine::Ref<engine::SceneObject>(RequireObject("Games"));
   engine::Ref<ShareView> self(this);
   auto game = RegisterNum([self](int i) {
     if (auto* v = self.get()) v->OnBtnGameClick(i);
@@ -76,11 +80,19 @@ void ShareView::HidePanel() {
 void ShareView::ShowYesNo() {
   Active(btnYes, true);
   Active(btnNo, true);
+  PlaceGames(0.f);
 }
 
 void ShareView::HideYesNo() {
   Active(btnYes, false);
   Active(btnNo, false);
+  PlaceGames(kMoreDrop);
+}
+
+void ShareView::PlaceGames(float dropY) {
+  auto* g = games_.get();
+  if (auto* r = g ? dynamic_cast<engine::RectTransform*>(&g->transform()) : nullptr)
+    r->SetAnchoredPosition(glm::vec2(0.f, -dropY));
 }
 
 void ShareView::OnBtnGameClick(int i) {

@@ -16,6 +16,8 @@ namespace game {
 // page of promoted game B.
 class ShareView : public PanelBase<ShareView> {
  public:
+  static constexpr float kMoreDrop = 70.f;  // canvas units the cards sit lower in "MORE"
+
   void ShowPanel();
   void ShowPanelAndMore();
   void HidePanel();
@@ -26,6 +28,9 @@ class ShareView : public PanelBase<ShareView> {
   void Awake() override;
 
  private:
+  void PlaceGames(float dropY);
+
+  engine::Ref<engine::SceneObject> games_;
   engine::Ref<engine::Button> btnGame1, btnGame2, btnClose, btnYes, btnNo;
   engine::Ref<engine::Text> txtTitle;
 };

@@ -329,10 +329,10 @@ def rate_panel():
 
 
 def game_card(name, x, picture, title):
-    return button(name, (x, 30), (250, 210), 'ui/frame_card', children=[
+    return button(name, (x, 24), (250, 240), 'ui/frame_card', children=[
         node('pic', rect('top', (0, -74), (226, 128)), [image(picture, sliced=False)]),
-        label('name', title, 22, (0, -28), (230, 32), anchor='center'),
-        node('Get', rect('bottom', (0, 26), (200, 40)), [image('ui/btn_green')], [
+        label('name', title, 22, (0, -40), (230, 30), anchor='center'),
+        node('Get', rect('bottom', (0, 24), (200, 40)), [image('ui/btn_green')], [
             icon('icons/cart', (26, 26), (-70, 0)),
             label('caption', 'Download', 18, (16, 0), (150, 34), tag='Download')]),
     ])
@@ -340,10 +340,12 @@ def game_card(name, x, picture, title):
 
 def share_view():
     box = panel('Box', (0, 0), (640, 470), header='QUIT', children=[
-        game_card('btnGame1', -140, 'MapPicture_1', 'Drift Kings'),
-        game_card('btnGame2', 140, 'MapPicture_2', 'Rally Heroes'),
-        label('txtAlso', 'You may also like', 18, (0, 164), (560, 28), color=PALE, bold=False,
-              tag='Message_You_may_also_like'),
+        # Without Yes and No (more games) the cards move down into the middle.
+        node('Games', rect('center', (0, 0), (600, 370)), [], [
+            game_card('btnGame1', -140, 'MapPicture_1', 'Drift Kings'),
+            game_card('btnGame2', 140, 'MapPicture_2', 'Rally Heroes'),
+            label('txtAlso', 'You may also like', 18, (0, 164), (560, 28), color=PALE,
+                  bold=False, tag='Message_You_may_also_like')]),
         button('btnNo', (-150, -176), (230, 76), 'ui/btn_green', label='Cancel', tag='Cancel',
                fsize=26),
         button('btnYes', (150, -176), (230, 76), 'ui/btn_red', label='Exit', tag='Exit',
