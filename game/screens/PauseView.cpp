@@ -125,6 +125,8 @@ bool PauseView::Freeze() {
     engine::Log::Info("pause: no race runs");
     return false;
   }
+  // The photo mode holds the race frozen already; its Continue lets it run on.
+  if (auto* photo = JieTu::Instance.get(); photo && &photo->world() == &world()) return false;
   paused_ = true;
   countLeft_ = 0.f;
   Show();
