@@ -1,10 +1,13 @@
 #pragma once
 
+#include <glm/glm.hpp>
+
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/render/Bounds.h"
 
 namespace engine {
@@ -41,6 +44,21 @@ class MeshRenderer : public Component {
   // True while this renderer is drawn as part of a static batch.
   bool batched() const { return batched_; }
 
+  // A part batch's renderer (PartBatch) draws other renderers' sub-meshes in one draw: part i
+  // is `source`'s sub-mesh, placed by the source's transform times `fromBind` and coloured
+  // by the source's material of the moment. Its mesh names each vertex's part in UV x.
+  struct MergedPart {
+    Ref<MeshRenderer> source;
+    int subMesh = 0;
+    glm::mat4 fromBind{1.f};  // the batch's bind space to the source's own space
+  };
+  static constexpr int kMaxMergedParts = 16;
+  const std::vector<MergedPart>& mergedParts() const { return parts_; }
+  void SetMergedParts(std::vector<MergedPart> parts) { parts_ = std::move(parts); }
+  // True while a part batch draws this renderer's colour; its shadow is still its own.
+  bool merged() const { return merged_; }
+  void SetMerged(bool merged) { merged_ = merged; }
+
   void OnEnable() override;
   void OnDisable() override;
   void Configure(const nlohmann::json& settings, LoadContext& ctx) override;
@@ -51,6 +69,8 @@ class MeshRenderer : public Component {
   std::vector<bool> ownCopy_;
   bool visible_ = true;
   bool batched_ = false;
+  bool merged_ = false;
+  std::vector<MergedPart> parts_;
   Renderer* renderer_ = nullptr;  // set while registered; the renderer clears it when it goes
   std::size_t slot_ = 0;          // index in the renderer's list
 };

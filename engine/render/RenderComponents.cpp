@@ -6,6 +6,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelInstance.h"
+#include "engine/render/PartBatch.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RadialBlurEffect2.h"
 #include "engine/render/SkidMarks.h"
@@ -21,6 +22,7 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
   registry.Register<RadialBlurEffect2>("RadialBlurEffect2");
   registry.Register<ParticleSystem>("ParticleSystem");
   registry.Register<SkidMarks>("SkidMarks");
+  registry.Register<PartBatch>("PartBatch");
 }
 
 }  // namespace engine

@@ -25,6 +25,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/PartBatch.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/render/Window.h"
@@ -82,6 +83,7 @@ struct DrawItem {
   int queue;
   float distance;
   glm::mat4 model;
+  const MeshRenderer* owner;  // null for a static batch
 };
 
 struct StaticBatch {
@@ -216,6 +218,7 @@ struct Renderer::Impl {
   std::unique_ptr<ParticleBatch> particleBatch;
   std::shared_ptr<Shader> particleShader;
   std::shared_ptr<Material> bloomMaterial;
+  PartBatch::Palette palette;  // the part batch being drawn
 
   explicit Impl(World& w) : world(w) {}
 
@@ -754,7 +757,10 @@ void Renderer::Impl::RenderShadows(Camera& cam, const glm::vec3& camPos, const g
     draw(*b.mesh, 0, glm::mat4(1.f));
   }
   for (MeshRenderer* r : renderers) {
-    if (r->batched_ || !r->visible_ || !((mask >> r->sceneObject().layer()) & 1u)) continue;
+    // A part batch's parts cast their own shadows.
+    if (r->batched_ || !r->visible_ || !r->parts_.empty() ||
+        !((mask >> r->sceneObject().layer()) & 1u))
+      continue;
     Mesh* mesh = r->mesh();
     if (!mesh || r->materials_.empty()) continue;
     const glm::mat4 model = r->transform().localToWorldMatrix();
@@ -790,6 +796,18 @@ void Renderer::Impl::DrawItemNow(const DrawItem& item, const glm::mat4& viewProj
   gl::EnsureUploaded(*item.mesh);
   const MeshData::SubMesh range = item.mesh->data().subMesh(item.subMesh);
   if (range.indexCount == 0) return;
+  const bool parts = item.owner && !item.owner->parts_.empty();
+  if (parts) {
+    static const int kMaps[2] = {Material::PropertyToID("_ReflectionMap"),
+                                 Material::PropertyToID("_ReflectionMap2")};
+    PartBatch::Fill(*item.owner, palette);
+    for (int k = 0; k < 2; ++k) {
+      if (!palette.maps[k]) continue;
+      const Material::Property* now = item.material->Find(kMaps[k]);
+      if (!now || now->texture != *palette.maps[k])
+        item.material->SetTexture(kMaps[k], *palette.maps[k]);
+    }
+  }
   glBindVertexArray(item.mesh->gpu().vao);
   for (int p = 0; p < shader->passCount(); ++p) {
     auto& prog = shader->gpu().programs[static_cast<std::size_t>(p)];
@@ -801,6 +819,15 @@ void Renderer::Impl::DrawItemNow(const DrawItem& item, const glm::mat4& viewProj
     if (prog.normalMatrix >= 0) {
       glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(item.model)));
       glUniformMatrix3fv(prog.normalMatrix, 1, GL_FALSE, &nm[0][0]);
+    }
+    if (parts && palette.count > 0) {
+      if (prog.parts >= 0)
+        glUniformMatrix4fv(prog.parts, palette.count, GL_FALSE, &palette.matrices[0][0][0]);
+      if (prog.partDiffuse >= 0)
+        glUniform4fv(prog.partDiffuse, palette.count, &palette.diffuse[0][0]);
+      if (prog.partEmission >= 0)
+        glUniform4fv(prog.partEmission, palette.count, &palette.emission[0][0]);
+      if (prog.partParams >= 0) glUniform4fv(prog.partParams, palette.count, &palette.params[0][0]);
     }
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(static_cast<std::uintptr_t>(range.indexStart) *
@@ -879,10 +906,10 @@ void Renderer::Impl::RenderCamera(Camera& cam, RenderTexture& target) {
   opaque.clear();
   transparent.clear();
   auto push = [&](const Mesh* mesh, const std::shared_ptr<Material>& mat, int sub,
-                  const glm::mat4& model, const Bounds& wb) {
+                  const glm::mat4& model, const Bounds& wb, const MeshRenderer* owner) {
     if (!mat) return;
-    DrawItem item{mesh, mat.get(), sub, mat->renderQueue(), glm::dot(wb.center - camPos, camFwd),
-                  model};
+    DrawItem item{mesh,  mat.get(), sub, mat->renderQueue(), glm::dot(wb.center - camPos, camFwd),
+                  model, owner};
     (item.queue >= Material::kQueueTransparent ? transparent : opaque).push_back(item);
   };
   for (const StaticBatch& b : batches) {
@@ -892,10 +919,10 @@ void Renderer::Impl::RenderCamera(Camera& cam, RenderTexture& target) {
       continue;
     }
     ++stats.visibleRenderers;
-    push(b.mesh.get(), b.material, 0, glm::mat4(1.f), b.mesh->bounds());
+    push(b.mesh.get(), b.material, 0, glm::mat4(1.f), b.mesh->bounds(), nullptr);
   }
   for (MeshRenderer* r : renderers) {
-    if (r->batched_ || !r->visible_) continue;
+    if (r->batched_ || r->merged_ || !r->visible_) continue;
     SceneObject& o = r->sceneObject();
     if (!((mask >> o.layer()) & 1u)) continue;
     Mesh* mesh = r->mesh();
@@ -910,7 +937,7 @@ void Renderer::Impl::RenderCamera(Camera& cam, RenderTexture& target) {
     const int subs = mesh->data().subMeshCount();
     for (int s = 0; s < subs; ++s)
       push(mesh, r->materials_[static_cast<std::size_t>(std::min(s, r->materialCount() - 1))], s,
-           model, wb);
+           model, wb, r);
   }
   std::sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
     if (a.queue != b.queue) return a.queue < b.queue;

@@ -276,6 +276,10 @@ bool Shader::Compile(ShaderDialect dialect) {
     pr.shadowMatrix = loc("u_shadowMatrix");
     pr.shadowParams = loc("u_shadowParams");
     pr.depthParams = loc("u_depthParams");
+    pr.parts = loc("u_parts[0]");
+    pr.partDiffuse = loc("u_partDiffuse[0]");
+    pr.partEmission = loc("u_partEmission[0]");
+    pr.partParams = loc("u_partParams[0]");
     GLint count = 0;
     glGetProgramiv(prog, GL_ACTIVE_UNIFORMS, &count);
     glUseProgram(prog);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/core/World.h"
@@ -9,6 +10,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/PartBatch.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
 #include "tests/app/ShippedWorld.h"
@@ -39,8 +41,8 @@ TEST(ShippedTemplates, EveryTemplateInstantiatesCleanly) {
 }
 
 // Each of the ten cars has every part the game looks for, drawn from its own model within the
-// triangle budget, with its wheels under the wheel colliders, and tail lamps that brighten
-// while it brakes.
+// triangle budget, with its wheels under the wheel colliders, tail lamps that brighten while it
+// brakes, and its parts drawn in at most two part batches.
 TEST(ShippedTemplates, EveryCarHasItsPartsAndLampsThatFollowTheBrake) {
   ShippedWorld shipped;
   ASSERT_TRUE(shipped.installed());
@@ -77,6 +79,24 @@ TEST(ShippedTemplates, EveryCarHasItsPartsAndLampsThatFollowTheBrake) {
     controller->brakeInput = 1.f;
     for (int i = 0; i < 10; ++i) world.Step(1.0 / 60.0);
     EXPECT_GT(lamps->sharedMaterial()->GetFloat("_Glow"), idle * 2.f);
+    // Its parts draw in at most two part batches (solid, and see-through glass if any), the
+    // brake lamps' glow included.
+    auto* batch = car->GetComponent<engine::PartBatch>();
+    ASSERT_NE(batch, nullptr);
+    EXPECT_GE(batch->batches().size(), 1u);
+    EXPECT_LE(batch->batches().size(), 2u);
+    for (const char* part : {parts::kBody, parts::kWindow, parts::kSpoiler, parts::kWheels[0]})
+      EXPECT_TRUE(car->FindDescendant(part)->GetComponent<engine::MeshRenderer>()->merged())
+          << part;
+    EXPECT_TRUE(lamps->merged());
+    engine::PartBatch::Palette palette;
+    engine::PartBatch::Fill(*batch->batches()[0].get(), palette);
+    const auto& merged = batch->batches()[0]->mergedParts();
+    const auto slot = std::find_if(merged.begin(), merged.end(),
+                                   [&](const auto& p) { return p.source.get() == lamps; });
+    ASSERT_NE(slot, merged.end());
+    EXPECT_FLOAT_EQ(palette.params[slot - merged.begin()].x,
+                    lamps->sharedMaterial()->GetFloat("_Glow"));
     world.DestroyImmediate(*car);
     auto thumb = engine::Texture::LoadPng(NS_SOURCE_DIR "/assets/textures/CarThumb_" +
                                           std::string(name) + ".png");

@@ -8,8 +8,9 @@ Every car keeps ProvingCar's driving parts exactly (body and wheel colliders, co
 sounds, and whatever else sits on it, e.g. the nitro flames' effects), so each drives as the
 proving car does with its sheet stats. What changes: the boxes that drew the proving car give
 way to the car's model (paintable "<Car>_Body" and "<Car>_Spoiler", shared glass), the wheels
-show the model's wheels, and the markers (carHead, flames, exhausts, name tag) move to where
-the model puts them. Plain Python; no Blender needed.
+show the model's wheels, the markers (carHead, flames, exhausts, name tag) move to where the
+model puts them, and a PartBatch draws the parts in two draws. Plain Python; no Blender
+needed.
 """
 
 import copy
@@ -77,6 +78,9 @@ def make(name, proving, nodes):
         },
     })
     comps.append({"type": "CarLights"})
+    # Body, glass, spoiler, lamps and wheels draw as two part batches instead of a dozen
+    # draws; the parts keep their names for the code that finds them.
+    comps.append({"type": "PartBatch"})
     children = []
     for child in car.get("children", []):
         cname = child.get("name")

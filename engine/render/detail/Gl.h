@@ -53,6 +53,8 @@ struct Shader::Gpu {
           invViewProj = -1, screenSize = -1, time = -1;
     // Shadows (ShadowMap) and the scene's depth for soft particles.
     GLint shadowMatrix = -1, shadowParams = -1, depthParams = -1;
+    // A part batch's arrays (StandardParts).
+    GLint parts = -1, partDiffuse = -1, partEmission = -1, partParams = -1;
     std::vector<Uniform> properties;
     std::uint64_t frameStamp = 0;  // per-view uniforms were set for this stamp
     const Material* lastMaterial = nullptr;

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DebugDraw.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/PartBatch.h"
 #include "engine/render/RadialBlurEffect2.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/render/RenderComponents.h"
@@ -60,6 +61,7 @@ class RenderCheckImage : public ::testing::Test {
   }
   virtual bool Gles() const { return false; }
   void ExpectSkyGroundAndCars();
+  void ExpectPartBatchDrawsTheSameInFewerDraws();
   // The colour where a world point lands on the screen.
   glm::vec3 At(const glm::vec3& world, int r = 2) const {
     glm::vec3 s = camera_->WorldToScreenPoint(world);
@@ -83,6 +85,36 @@ TEST_F(RenderCheckImage, SkyAtTheTopGroundBelowAndEachCarInItsColour) {
 }
 TEST_F(RenderCheckImageGles, SkyAtTheTopGroundBelowAndEachCarInItsColour) {
   ExpectSkyGroundAndCars();
+}
+
+TEST_F(RenderCheckImage, APartBatchDrawsTheCarsAsTheirPartsDidInFewerDraws) {
+  ExpectPartBatchDrawsTheSameInFewerDraws();
+}
+TEST_F(RenderCheckImageGles, APartBatchDrawsTheCarsAsTheirPartsDidInFewerDraws) {
+  ExpectPartBatchDrawsTheSameInFewerDraws();
+}
+
+void RenderCheckImage::ExpectPartBatchDrawsTheSameInFewerDraws() {
+  const int before = renderer_->stats().drawCalls;
+  for (const char* name : {"CarRed", "CarBlue"}) {
+    SceneObject* car = world_->Find(name);
+    ASSERT_NE(car, nullptr) << name;
+    car->AddComponent<PartBatch>();
+  }
+  world_->Step(1.0 / 60.0);  // the batches are made at Start
+  Image merged;
+  ASSERT_TRUE(rendertest::StepAndCapture(*world_, *renderer_, merged.px, merged.size));
+  // Body, cabin and four wheels a car: one solid and one glass draw instead of six.
+  EXPECT_LE(renderer_->stats().drawCalls, before - 2 * 4);
+  ASSERT_EQ(merged.size, image_.size);
+  std::size_t off = 0;
+  for (std::size_t i = 0; i < merged.px.size(); i += 4)
+    for (std::size_t k = 0; k < 3; ++k)
+      if (std::abs(int(merged.px[i + k]) - int(image_.px[i + k])) > 6) {
+        ++off;
+        break;
+      }
+  EXPECT_LT(off, merged.px.size() / 4 / 200) << "pixels that changed colour: " << off;
 }
 
 void RenderCheckImage::ExpectSkyGroundAndCars() {
