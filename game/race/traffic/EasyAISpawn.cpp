@@ -1,6 +1,7 @@
 #include "game/race/traffic/EasyAISpawn.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 #include <glm/glm.hpp>
@@ -178,6 +179,7 @@ void EasyAISpawn::Update() {
     auto* player = playerAICarControll.get();
     const engine::Transform* cam = CameraTransform();
     if (!cam && player) cam = &player->transform();
+    if (cam && player) RecycleLeftBehind(*cam, *player);
     if (cam && currentActiveBusNum < maxBusNum)
       SpawnEasyCar(*cam, player ? player->currentRankWaypoint : 0);
   }
@@ -255,6 +257,22 @@ void EasyAISpawn::HideCar(AI_Traffic& car) {
   --currentActiveBusNum;
   easyAis_noActive.emplace_back(car);
   car.sceneObject().SetActive(false);
+}
+
+void EasyAISpawn::RecycleLeftBehind(const engine::Transform& camera,
+                                    const VPC_AICarController& player) {
+  const glm::vec3 at = player.transform().position(), ahead = player.transform().forward();
+  const float inView = std::cos(glm::radians(60.f));  // as the spawn points' test
+  for (std::size_t i = easyAis_Active.size(); i-- > 0;) {
+    AI_Traffic* car = easyAis_Active[i].get();
+    if (!car || car->crash) continue;
+    const glm::vec3 p = car->transform().position();
+    if (glm::dot(p - at, ahead) > -kLeftBehind) continue;
+    const glm::vec3 to = p - camera.position();
+    if (glm::dot(to, to) > 1e-6f && glm::dot(glm::normalize(to), camera.forward()) > inView)
+      continue;
+    HideCar(*car);
+  }
 }
 
 VPC_AICarController* EasyAISpawn::SpawnPoliceCar(VPC_AICarController& target) {

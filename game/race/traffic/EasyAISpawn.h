@@ -33,6 +33,8 @@ class EasyAISpawn : public engine::Component {
   static constexpr float kPoliceLostAt = 250.f;  // metres behind its target ...
   static constexpr float kPoliceLostFor = 5.f;   // ... for this long: the police car gives up
   static constexpr float kPoliceAhead = 3.f;     // metres ahead of its start point
+  static constexpr float kLeftBehind = 150.f;    // metres behind the player: a traffic car
+                                                 // out of view there goes back to the pool
 
   static engine::Ref<EasyAISpawn> Instacne;
 
@@ -68,6 +70,9 @@ class EasyAISpawn : public engine::Component {
   AI_Traffic* GetCar(engine::Transform& point);
   // Back into the pool; a car that is not out is left alone.
   void HideCar(AI_Traffic& car);
+  // Traffic cars (not crashed) the player has left more than kLeftBehind behind, out of the
+  // camera's view, go back to the pool, so the next spawns meet the player again.
+  void RecycleLeftBehind(const engine::Transform& camera, const VPC_AICarController& player);
   VPC_AICarController* SpawnPoliceCar(VPC_AICarController& target);
   // A police car after the player now, as when the player drives too fast: none while as many
   // as allowed are out, or when no point behind the player is free.

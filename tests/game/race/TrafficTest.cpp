@@ -200,6 +200,35 @@ TEST_F(TrafficTest, SpawnPointsAreNeverInViewNorNextToACar) {
   }
 }
 
+TEST_F(TrafficTest, CarsLeftFarBehindThePlayerOutOfViewGoBackToThePool) {
+  engine::SceneObject& p = world->CreateObject("Player");
+  p.transform().SetPosition({0.f, 0.f, 600.f});
+  auto& player = p.AddComponent<game::VPC_AICarController>();
+  spawn->Launch(&player, 6, 0);
+  // Points 10 (z 210, 390 m behind), 25 (z 510, 90 m behind) and 32 (z 650, ahead).
+  game::AI_Traffic* far = spawn->GetCar(*lane->waypoints[10]);
+  game::AI_Traffic* near = spawn->GetCar(*lane->waypoints[25]);
+  game::AI_Traffic* ahead = spawn->GetCar(*lane->waypoints[32]);
+  ASSERT_TRUE(far && near && ahead);
+  for (auto* c : {far, near, ahead}) c->SetEnabled(false);  // stay where placed
+  // Looking back at the far car, it stays; looking ahead, it goes.
+  camera->transform().SetPositionAndRotation(
+      {0.f, 2.f, 606.f}, glm::angleAxis(glm::radians(180.f), glm::vec3(0, 1, 0)));
+  spawn->RecycleLeftBehind(camera->transform(), player);
+  EXPECT_EQ(spawn->currentActiveBusNum, 3) << "recycled in view";
+  camera->transform().SetPositionAndRotation({0.f, 2.f, 594.f}, glm::quat(1.f, 0.f, 0.f, 0.f));
+  far->crash = true;
+  spawn->RecycleLeftBehind(camera->transform(), player);
+  EXPECT_EQ(spawn->currentActiveBusNum, 3) << "a crashed car leaves by its own sequence";
+  far->crash = false;
+  spawn->RecycleLeftBehind(camera->transform(), player);
+  EXPECT_EQ(spawn->currentActiveBusNum, 2);
+  EXPECT_FALSE(far->sceneObject().activeSelf());
+  EXPECT_TRUE(near->sceneObject().activeSelf()) << "not far enough behind";
+  EXPECT_TRUE(ahead->sceneObject().activeSelf());
+  ExpectPoolSound();
+}
+
 TEST_F(TrafficTest, PoliceComeOnlyAboveTheTriggerSpeedAndOnlyWhereAPointIsFree) {
   // The player on a ranking line of 20 points along the lane, at point 10.
   engine::SceneObject& line = world->CreateObject("RankWay");
