@@ -191,6 +191,11 @@ def game_view():
         hold_button('btnCamera', 'top-left', (MX + 48, -MY - 116 - 66), 96, 'race/race_camera'),
         hold_button('btnControll', 'top-left', (MX + 48 + 108, -MY - 116 - 66), 96,
                     'race/race_arrows'),
+        # The photo mode (its own shutter takes pictures) and a picture of the race as it is.
+        hold_button('btnJieTu', 'top-right', (-MX - 260 - 60 - 108, -MY - 50), 84,
+                    'race/race_screenshot'),
+        hold_button('btnScreenshot', 'top-right', (-MX - 260 - 60 - 204, -MY - 50), 84,
+                    'ui/btn_round_orange', 'icons/share'),
     ]
     root = node('UIRoot', rect('stretch', size=(0, 0)), [], [arrows, tilt] + top)
     write('GameView', canvas('GameView', 4, [root], [{'type': 'GameView'}, {'type': 'InputSystem'}]))

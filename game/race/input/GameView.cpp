@@ -61,6 +61,8 @@ void GameView::Awake() {
   tap("btnPause", &GameView::OnPause);
   tap("btnCamera", &GameView::OnCamera);
   tap("btnControll", &GameView::OnControll);
+  tap("btnJieTu", &GameView::OnPhoto);
+  tap("btnScreenshot", &GameView::OnScreenshot);
   world().Provide<RaceView>(this);
 }
 
@@ -98,9 +100,8 @@ void GameView::Update() {
   if (input->GetKeyDown(keyTab_)) OnControll();
   // F9 opens the photo mode, F12 saves a screenshot (the buttons call the same).
   static const int kF9 = engine::Input::KeyCode("f9"), kF12 = engine::Input::KeyCode("f12");
-  if (input->GetKeyDown(kF9)) engine::ServiceOr<PhotoMode, NullPhotoMode>(world()).OpenPhotoMode();
-  if (input->GetKeyDown(kF12))
-    engine::ServiceOr<PhotoMode, NullPhotoMode>(world()).SaveScreenshot();
+  if (input->GetKeyDown(kF9)) OnPhoto();
+  if (input->GetKeyDown(kF12)) OnScreenshot();
 }
 
 void GameView::OnNitro() {
@@ -109,6 +110,14 @@ void GameView::OnNitro() {
     race->UseFullInGame();
   else
     engine::Log::Info("race buttons: no race runs to use nitro in");
+}
+
+void GameView::OnPhoto() {
+  engine::ServiceOr<PhotoMode, NullPhotoMode>(world()).OpenPhotoMode();
+}
+
+void GameView::OnScreenshot() {
+  engine::ServiceOr<PhotoMode, NullPhotoMode>(world()).SaveScreenshot();
 }
 
 void GameView::OnPause() {

@@ -35,6 +35,8 @@ class GameView : public PanelBase<GameView>, public RaceView {
   void OnPause();
   void OnCamera();
   void OnControll();
+  void OnPhoto();
+  void OnScreenshot();
 
   void Awake() override;
   void Update() override;
