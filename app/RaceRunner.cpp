@@ -97,6 +97,12 @@ void RaceRunner::Start(engine::World& world) {
     Fail(world, "scene \"" + scene_ + "\" has no GamePlay");
     return;
   }
+  // Each race draws from its own sequence: the seed and the map, not what loading and the
+  // races before it happened to draw (the frames a load takes vary with the machine), so a
+  // race of --race-all replays alone with --race and the same --seed.
+  if (!seeded_) baseSeed_ = world.random().seed();
+  seeded_ = true;
+  world.random().Seed(baseSeed_ ^ (std::uint64_t(mapId_ + 1) * 0x9e3779b97f4a7c15ull));
   if (!play->StartGame() || !play->controller()) {
     Fail(world, "the race could not be set up");
     return;
@@ -161,6 +167,16 @@ void RaceRunner::Track(engine::World& world) {
           nearest = std::min(nearest, DistanceToSegment(racer->transform().position(),
                                                         a->position(), b->position()));
       }
+      // Far from its place on the line: the racer's waypoint may lag behind it (a car that
+      // went wide of a hairpin), so the whole line decides.
+      if (nearest > 6.f)
+        for (int k = 0; k < n; ++k) {
+          auto* a = line->waypoints[std::size_t(k)].get();
+          auto* b = line->waypoints[std::size_t((k + 1) % n)].get();
+          if (a && b)
+            nearest = std::min(nearest, DistanceToSegment(racer->transform().position(),
+                                                          a->position(), b->position()));
+        }
       if (nearest < 1e9f) r.offLine = std::max(r.offLine, nearest);
     }
   }

@@ -57,4 +57,6 @@ class RaceRunner : public engine::System {
   double raceStart_ = 0.0;
   double settledAt_ = 0.0;
   bool failed_ = false;
+  std::uint64_t baseSeed_ = 0;  // the run's seed, before the races reseed per map
+  bool seeded_ = false;
 };

@@ -1,9 +1,16 @@
 #pragma once
 
 // Counts heap allocations while `gCounting` is on, for the "allocations per steady frame"
-// figures. It replaces the global operator new and delete, so include it from exactly one
-// .cpp of a benchmark program. The operators stay out of line: inlined, g++ would see free()
-// meet a pointer from operator new and warn of a mismatch (an error under -Werror).
+// figures. It replaces the global operator new and delete, so include it from exactly one .cpp
+// of a benchmark program. Defined NS_COUNT_MALLOC before the include, it replaces the C
+// allocator instead (outside sanitizer builds) and so counts what Bullet, Detour and the audio
+// library allocate through malloc too. With NS_ALLOC_TRACE set in the environment
+// every counted allocation prints its call stack on standard error (at most 40 of them).
+// The operators stay out of line: inlined, g++ would see free() meet a pointer from operator
+// new and warn of a mismatch (an error under -Werror).
+
+#include <execinfo.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdint>
@@ -13,11 +20,64 @@
 namespace {
 std::atomic<bool> gCounting{false};
 std::atomic<std::int64_t> gAllocations{0};
+std::atomic<int> gTraced{0};
+thread_local bool tInside = false;
+
+// backtrace() loads its unwinder (and allocates) on first use: done once before counting.
+[[maybe_unused]] const bool gTraceReady = [] {
+  void* frames[4];
+  backtrace(frames, 4);
+  return std::getenv("NS_ALLOC_TRACE") != nullptr;
+}();
+
+void CountAllocation() {
+  if (!gCounting.load(std::memory_order_relaxed) || tInside) return;
+  gAllocations.fetch_add(1, std::memory_order_relaxed);
+  if (!gTraceReady || gTraced.fetch_add(1) >= 40) return;
+  tInside = true;
+  void* frames[24];
+  int n = backtrace(frames, 24);
+  static const char kLine[] = "---- allocation in a steady frame:\n";
+  [[maybe_unused]] auto w = write(2, kLine, sizeof kLine - 1);
+  backtrace_symbols_fd(frames, n, 2);
+  tInside = false;
+}
 }  // namespace
 
+#if !defined(NS_COUNT_MALLOC) || defined(__SANITIZE_ADDRESS__)
+#define NS_COUNT_NEW 1
+#else
+#define NS_COUNT_NEW 0
+extern "C" void* __libc_memalign(std::size_t, std::size_t);
+extern "C" void* __libc_malloc(std::size_t);
+extern "C" void* __libc_calloc(std::size_t, std::size_t);
+extern "C" void* __libc_realloc(void*, std::size_t);
+extern "C" __attribute__((noinline)) void* malloc(std::size_t n) {
+  CountAllocation();
+  return __libc_malloc(n);
+}
+extern "C" __attribute__((noinline)) void* calloc(std::size_t n, std::size_t size) {
+  CountAllocation();
+  return __libc_calloc(n, size);
+}
+extern "C" __attribute__((noinline)) void* realloc(void* p, std::size_t n) {
+  CountAllocation();
+  return __libc_realloc(p, n);
+}
+extern "C" __attribute__((noinline)) void* aligned_alloc(std::size_t align, std::size_t n) {
+  CountAllocation();
+  return __libc_memalign(align, n);
+}
+extern "C" __attribute__((noinline)) int posix_memalign(void** out, std::size_t align,
+                                                        std::size_t n) {
+  CountAllocation();
+  *out = __libc_memalign(align, n);
+  return *out ? 0 : 12;  // ENOMEM
+}
+#endif
+
 __attribute__((noinline)) void* operator new(std::size_t n) {
-  if (gCounting.load(std::memory_order_relaxed))
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
+  if (NS_COUNT_NEW) CountAllocation();
   if (void* p = std::malloc(n ? n : 1)) return p;
   throw std::bad_alloc();
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/AppModule.h"
+#define NS_COUNT_MALLOC 1
 #include "bench/CountingAllocator.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"

@@ -16,6 +16,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderAssets.h"
+#include "game/data/AiCar.h"
 #include "game/data/Car.h"
 #include "game/data/CarManager.h"
 #include "game/data/Episode.h"
@@ -196,6 +197,7 @@ void GameControll::GameStart(const std::vector<engine::Ref<AIWaypointsContainer>
     racer->isRaycast = world_.random().Int(0, 9) > 2;
     std::string name = i < names.size() ? names[i] : "Racer " + std::to_string(i + 1);
     racer->SetAiInfo(name, record.carname, record.cl, record.maxspeed, record.acc);
+    RivalBrakes(*racer, record);
     cars.emplace_back(racer);
   }
   // 5. The player's car on the last slot.
@@ -243,6 +245,21 @@ void GameControll::GameStart(const std::vector<engine::Ref<AIWaypointsContainer>
   // 8.
   rankTemp = int(activeCars.size());
   CalcuCarsDisAndRank();
+}
+
+// The rival sheet gives a rival's top speed and pull, not its brakes: a fast rival on the
+// template's brake overshoots every bend. It brakes like its car model fully upgraded, in
+// proportion to its top speed.
+void GameControll::RivalBrakes(VPC_AICarController& racer, const AiCar& record) {
+  auto* car = racer.carController.get();
+  CarManager* garage = CarManager::Instance;
+  if (!car || !garage) return;
+  for (const auto& model : garage->cars) {
+    if (!model || model->carname != record.carname || model->MaxSpeed() <= 0.f) continue;
+    float brake = model->MaxBrake() * std::min(1.f, record.maxspeed / model->MaxSpeed());
+    if (brake > 0.f) car->brakeTorque = car->initialBrakeTorque = brake;
+    return;
+  }
 }
 
 void GameControll::SetUpPlayer(engine::Transform* at) {
@@ -462,7 +479,12 @@ void GameControll::PlaceBanner(Banner banner) {
 }
 
 void GameControll::CheckDir() {
-  CheckDir(world_.time().deltaTime());
+  // The check runs on every second frame, so its timers take the game time since the last
+  // check, not one frame's time (which would make the two seconds four).
+  double now = world_.time().time();
+  float dt = lastCheckDirAt_ >= 0.0 ? float(now - lastCheckDirAt_) : world_.time().deltaTime();
+  lastCheckDirAt_ = now;
+  CheckDir(dt);
 }
 
 void GameControll::CheckDir(float dt) {

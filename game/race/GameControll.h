@@ -24,6 +24,7 @@ class VPC_CarControllerV3;
 
 namespace game {
 
+struct AiCar;
 class AIWaypointsContainer;
 class EasyAISpawn;
 class GamePlay;
@@ -153,6 +154,7 @@ class GameControll : public RaceControl {
   engine::SceneObject* SpawnCar(const std::string& templateName, const std::string& carname,
                                 engine::Transform* at, const char* tag);
   void SetUpPlayer(engine::Transform* at);
+  void RivalBrakes(VPC_AICarController& racer, const AiCar& record);
   // The banner under the start line (GamePlay's template of that kind).
   virtual void PlaceBanner(Banner banner);
   void HandToAI();
@@ -164,6 +166,7 @@ class GameControll : public RaceControl {
   Level& level_;
   OverArgs result_;
   bool ending_ = false;  // GameOver is under way (its own ranking pass must not end it again)
+  double lastCheckDirAt_ = -1.0;  // game time of the last wrong-way check
 };
 
 }  // namespace game

@@ -99,7 +99,30 @@ TEST_F(LoopRace, ABackwardLayoutCountsItsLapsTheOtherWayRound) {
   ASSERT_EQ(run.exitCode, 0) << run.output;
   auto lines = ResultLines(run.output);
   ASSERT_EQ(lines.size(), 1u) << run.output;
-  ExpectSoundRace(lines[0], 6, 2, 8.f);
+  ExpectSoundRace(lines[0], 8, 2, 8.f);
+}
+
+// The same map, seed and fixed frame time give the same race, order and times to the last
+// digit, however long loading took.
+TEST_F(LoopRace, TheSameSeedRacesTheSameRaceAgain) {
+  racetest::LoopTrackOptions o;
+  o.straight = 120.f;
+  o.radius = 35.f;
+  o.bendSpeed = 70.f;
+  o.brakeAhead = 50.f;
+  WriteScene("0", o);
+  std::vector<nlohmann::json> results;
+  for (int run = 0; run < 2; ++run) {
+    std::filesystem::remove_all(dir / "user");
+    auto r = Race({"--race", "2", "--autopilot", "--seed", "7", "--dt", "0.04"});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    auto lines = ResultLines(r.output);
+    ASSERT_EQ(lines.size(), 1u) << r.output;
+    results.push_back(lines[0]);
+  }
+  EXPECT_EQ(results[0]["carsArgs"], results[1]["carsArgs"]);
+  EXPECT_EQ(results[0]["racers"], results[1]["racers"]);
+  EXPECT_EQ(results[0]["lapdates"], results[1]["lapdates"]);
 }
 
 TEST_F(LoopRace, AMapWhoseSceneIsMissingFailsWithAMessage) {
@@ -115,7 +138,7 @@ TEST_F(LoopRace, AMapWhoseSceneIsMissingFailsWithAMessage) {
 
 namespace {
 
-// The shipped race scenes: one short race (map 2, one lap of scene 0's third layout, four
+// The shipped race scenes: one short race (map 2, one lap of scene 0's third layout, eight
 // cars) in the suite; every map under three seeds is the release sweep of bench/race.
 class ShippedRace : public apptest::ScratchTest {};
 
@@ -126,7 +149,9 @@ TEST_F(ShippedRace, AShippedRaceSceneRunsAWholeFairRace) {
   ASSERT_EQ(run.exitCode, 0) << run.output;
   auto lines = ResultLines(run.output);
   ASSERT_EQ(lines.size(), 1u) << run.output;
-  ExpectSoundRace(lines[0], 4, 1, 10.f, 0.3f);
+  // A car that runs wide through a junction's corner is still on the road up to about 12 m
+  // from the centre line of this 18 m street.
+  ExpectSoundRace(lines[0], 8, 1, 11.f, 0.3f);
 }
 
 }  // namespace

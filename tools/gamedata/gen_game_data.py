@@ -79,7 +79,7 @@ AI_NAMES = [
     ["Dragon", "神龙", "Dragon", "Dragón", "Dragão", "Drache", "Дракон", "التنين", "ドラゴン", "드래곤"],
     ["Rocket", "火箭", "Fusée", "Cohete", "Foguete", "Rakete", "Ракета", "الصاروخ", "ロケット", "로켓"],
 ]
-AI_PER_CLASS = {"C": 6, "B": 5, "A": 5, "S": 4, "SS": 2, "SSS": 2}  # 24 rivals
+AI_PER_CLASS = {"C": 7, "B": 5, "A": 5, "S": 4, "SS": 2, "SSS": 1}  # 24 rivals
 AI_CAR_BY_CLASS = {"C": [0, 1, 2], "B": [3, 4], "A": [5, 6], "S": [7], "SS": [8], "SSS": [9]}
 
 # ---------------------------------------------------------------- maps
@@ -484,14 +484,16 @@ def build_maps(ai_count):
             scene, layout = MAP_TRACKS[mapid]
             par = PAR_LAP[(scene, layout)]
             is_exam = mode == EXAM
+            # Every race fills the grid: seven rivals and the player.
+            rivals = 7
             if mode == CLASSICS:
-                laps, rivals = (2 if pos < 2 else 3), 5 + min(2, e)
+                laps = 2 if pos < 2 else 3
             elif mode == LIMIT_TIME:
-                laps, rivals = (1 if e == 0 else 2), 3
+                laps = 1 if e == 0 else 2
             elif mode == WEED_OUT:
-                laps, rivals = (2 if 2 * par <= ELIMINATION_BUDGET else 1), 7
+                laps = 2 if 2 * par <= ELIMINATION_BUDGET else 1
             else:
-                laps, rivals = 3, 7
+                laps = 3
             passtimer = 0.0
             if mode == LIMIT_TIME:
                 # A good driver makes it with a little to spare; later episodes are tighter.

@@ -375,4 +375,17 @@ TEST_F(Controller, DrivingTheWrongWayWarnsAfterTwoSecondsAndResetsTwoLater) {
   EXPECT_FLOAT_EQ(r.checkDirTime, 0.f);
 }
 
+TEST_F(Controller, TheWrongWayClockKeepsGameTimeThoughItIsCheckedOnlyEverySecondFrame) {
+  auto& r = Race<game::GC_Classics>(0);
+  VPC_AICarController& p = Player();
+  Drive(p, -0.5f, 2.5f);
+  Place(p, 2.5f, false);
+  int frames = 0;
+  while (!r.nixing && frames < 600) {
+    world->Step(1.0 / 60.0);
+    if (++frames % 2 == 0) r.CheckDir();
+  }
+  EXPECT_NEAR(float(frames) / 60.f, 2.f, 0.05f) << "the warning after 2 s, not 4";
+}
+
 }  // namespace
