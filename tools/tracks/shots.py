@@ -128,6 +128,12 @@ def main():
     with tempfile.TemporaryDirectory() as tmp:
         assets = os.path.join(tmp, "assets")
         shutil.copytree(ROOT, assets)
+        # No race screens over the pictures: without their templates the race scene opens
+        # bare (the game warns and goes on).
+        for hud in ("GameInfoView", "GameView", "PauseView", "OverView"):
+            path = os.path.join(assets, "templates", hud + ".json")
+            if os.path.exists(path):
+                os.remove(path)
         for scene in scenes:
             with open(os.path.join(ROOT, "scenes", scene + ".json")) as f:
                 doc = json.load(f)
