@@ -151,7 +151,7 @@ int main(int argc, char** argv) {
 
   // ---- the race, frame by frame
   const double dt = 1.0 / 60.0;
-  std::vector<std::int64_t> steadyAllocations;
+  std::vector<std::int64_t> steadyAllocations, steadyMallocs;
   double raceWall = 0.0, raceSim = 0.0;
   bool started = false, trafficLaunched = false;
   double startedAt = 0.0;
@@ -164,12 +164,16 @@ int main(int argc, char** argv) {
     // (which log and record) count too.
     bool steady = racing && started && world->time().time() - startedAt > 3.0;
     gAllocations = 0;
+    gMallocs = 0;
     gCounting = steady;
     auto t0 = Clock::now();
     world->Step(dt);
     auto t1 = Clock::now();
     gCounting = false;
-    if (steady) steadyAllocations.push_back(gAllocations.load());
+    if (steady) {
+      steadyAllocations.push_back(gAllocations.load());
+      steadyMallocs.push_back(gMallocs.load());
+    }
     if (racing) {
       if (!started) {
         started = true;
@@ -201,23 +205,25 @@ int main(int argc, char** argv) {
   auto p2 = Clock::now();
   double cars = double(racers.size());
 
-  std::int64_t maxAlloc = 0, sumAlloc = 0, framesWith = 0;
-  for (auto a : steadyAllocations) {
-    maxAlloc = std::max(maxAlloc, a);
-    sumAlloc += a;
-    framesWith += a > 0;
-  }
+  auto report = [](const char* what, const std::vector<std::int64_t>& frames) {
+    std::int64_t most = 0, sum = 0, with = 0;
+    for (auto a : frames) {
+      most = std::max(most, a);
+      sum += a;
+      with += a > 0;
+    }
+    std::printf("%s per steady frame: %lld at most, %.3f on average, %lld of %zu frames allocate\n",
+                what, (long long)most, frames.empty() ? 0.0 : double(sum) / double(frames.size()),
+                (long long)with, frames.size());
+  };
   std::printf("race: map %d, %d cars, %d laps, %.1f simulated s\n", map, int(cars), gc->map().lap,
               raceSim);
   std::printf("speed: %.0fx real time on one core (%.2f CPU s for the race; %.2f s with loading)\n",
               raceWall > 0 ? raceSim / raceWall : 0.0, raceWall, loopWall);
   std::printf("frame: %.3f ms per race frame of 1/60 s\n",
               raceSim > 0 ? raceWall / (raceSim / dt) * 1e3 : 0.0);
-  std::printf(
-      "allocations per steady frame: %lld at most, %.3f on average, %lld of %zu frames allocate\n",
-      (long long)maxAlloc,
-      steadyAllocations.empty() ? 0.0 : double(sumAlloc) / double(steadyAllocations.size()),
-      (long long)framesWith, steadyAllocations.size());
+  report("allocations (operator new)", steadyAllocations);
+  report("all heap allocations (also malloc: Bullet, Detour, audio)", steadyMallocs);
   std::printf("per car per fixed step: physics %.1f us, AI driver %.1f us\n",
               Seconds(p0, p1) / steps / cars * 1e6, Seconds(p1, p2) / steps / cars * 1e6);
   if (traffic) {

@@ -272,6 +272,12 @@ void Physics::Impl::RecreateWorld() {
   triggersBefore.clear();
   contactsNow.clear();
   contactsBefore.clear();
+  // Room for a busy race from the start, so the steps of a race do not grow the lists.
+  for (auto* pairs : {&triggersNow, &triggersBefore, &contactsBefore}) pairs->reserve(512);
+  contactsNow.reserve(512);
+  events.reserve(512);
+  targets.reserve(64);
+  purgeOthers.reserve(64);
   for (auto& c : colliders) c->shapeDirty = true;
   structureDirty = true;
 }
@@ -801,21 +807,26 @@ void Physics::Impl::DispatchTo(Collider& self, Collider& other, const Event& e, 
 void Physics::Impl::PurgePairs(ColliderSlot* slot, bool notify) {
   auto involves = [slot](const Pair& p) { return p.a == slot || p.b == slot; };
   std::vector<Ref<Collider>> others;
+  others.swap(purgeOthers);  // the kept buffer: removing a collider mid-race allocates nothing
+  others.clear();
   for (const Pair& p : triggersBefore)
     if (involves(p)) others.emplace_back((p.a == slot ? p.b : p.a)->collider);
   std::erase_if(triggersBefore, involves);
   std::erase_if(triggersNow, involves);
   std::erase_if(contactsBefore, involves);
   std::erase_if(contactsNow, [&](const Contact& c) { return involves(c.pair); });
-  if (!notify || unloading || others.empty() || !slot->collider) return;
-  Ref<Collider> self(slot->collider);
-  for (Ref<Collider>& o : others) {
-    Collider* other = o.get();
-    Collider* me = self.get();
-    if (!other || !me || !other->slot_) continue;
-    Event e{1, self, o, {}, {}, {}};
-    DispatchTo(*other, *me, e, false);
+  if (notify && !unloading && !others.empty() && slot->collider) {
+    Ref<Collider> self(slot->collider);
+    for (Ref<Collider>& o : others) {
+      Collider* other = o.get();
+      Collider* me = self.get();
+      if (!other || !me || !other->slot_) continue;
+      Event e{1, self, o, {}, {}, {}};
+      DispatchTo(*other, *me, e, false);
+    }
   }
+  others.clear();
+  if (purgeOthers.capacity() < others.capacity()) purgeOthers.swap(others);
 }
 
 // ---------------------------------------------------------------------------------------

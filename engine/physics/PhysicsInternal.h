@@ -182,6 +182,7 @@ struct Physics::Impl {
   };
   std::vector<Event> events;
   std::vector<Ref<Component>> targets;
+  std::vector<Ref<Collider>> purgeOthers;  // PurgePairs' buffer, kept between calls
 
   void CollectContacts();
   void Dispatch();

@@ -151,13 +151,14 @@ void WheelCollider::ShareLoad(BodySlot& body) {
   btTransform t = body.body->getWorldTransform();
   btTransform inv = t.inverse();
   double a[3][3] = {};
-  std::vector<glm::vec2> pos;
-  pos.reserve(n);
-  for (WheelSlot* w : body.wheels) {
-    const Transform& wt = w->wheel->transform();
-    glm::vec3 l = ToGlm(inv * ToBt(wt.position()));
-    pos.emplace_back(l.x, l.z);
-    double row[3] = {1.0, l.x, l.z};
+  // A wheel's place in the body's frame (worked out twice rather than kept: no allocation).
+  auto local = [&](std::size_t k) {
+    glm::vec3 l = ToGlm(inv * ToBt(body.wheels[k]->wheel->transform().position()));
+    return glm::vec2(l.x, l.z);
+  };
+  for (std::size_t k = 0; k < n; ++k) {
+    glm::vec2 l = local(k);
+    double row[3] = {1.0, l.x, l.y};
     for (int i = 0; i < 3; ++i)
       for (int j = 0; j < 3; ++j) a[i][j] += row[i] * row[j];
   }
@@ -179,7 +180,8 @@ void WheelCollider::ShareLoad(BodySlot& body) {
           for (int j = 0; j < 3; ++j) m[i][j] = (j == c) ? (i == 0 ? mass : 0.0) : a[i][j];
         y[c] = det3(m) / d;
       }
-      share = y[0] + y[1] * pos[k].x + y[2] * pos[k].y;
+      glm::vec2 l = local(k);
+      share = y[0] + y[1] * l.x + y[2] * l.y;
     }
     body.wheels[k]->wheel->sprungMass_ = float(std::max(share, 0.1 * even));
   }

@@ -172,6 +172,9 @@ void GameControll::GameStart(const std::vector<engine::Ref<AIWaypointsContainer>
                              const std::array<engine::Ref<engine::Transform>, 8>& aiSpawnPoint) {
   // 1.
   PoolManager::Instance(world_).InitAllPool();
+  PoolManager::Instance(world_).PrewarmAllPool();
+  PreloadSounds();
+  lapdates.reserve(std::size_t(std::max(lapCount(), 1)) + 1);  // a lap's record grows nothing
   if (auto* player = PlayerManager::Instance) player->SetPlayNum(player->PlayNum() + 1);
   // 2.
   PlayerAiWay = points.empty() ? engine::Ref<AIWaypointsContainer>() : points[0];
@@ -245,6 +248,19 @@ void GameControll::GameStart(const std::vector<engine::Ref<AIWaypointsContainer>
   // 8.
   rankTemp = int(activeCars.size());
   CalcuCarsDisAndRank();
+}
+
+// Every clip the race may play, loaded with the scene: a clip's first play would otherwise
+// read and decode it in the middle of the race.
+void GameControll::PreloadSounds() {
+  SoundManager* sound = SoundManager::Instance.get();
+  if (!sound) return;
+  for (const char* clip : rank_UpMusicName) sound->Preload(clip);
+  for (const char* clip : rank_DownMusicName) sound->Preload(clip);
+  for (const char* clip : small_NosMusicName) sound->Preload(clip);
+  for (const char* clip : big_NosMusicName) sound->Preload(clip);
+  for (const char* clip : {"smallnos", "bignos", "eat", "racerout", "timeout"})
+    sound->Preload(clip);
 }
 
 // The rival sheet gives a rival's top speed and pull, not its brakes: a fast rival on the

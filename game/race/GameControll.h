@@ -155,6 +155,7 @@ class GameControll : public RaceControl {
                                 engine::Transform* at, const char* tag);
   void SetUpPlayer(engine::Transform* at);
   void RivalBrakes(VPC_AICarController& racer, const AiCar& record);
+  void PreloadSounds();
   // The banner under the start line (GamePlay's template of that kind).
   virtual void PlaceBanner(Banner banner);
   void HandToAI();

@@ -29,6 +29,19 @@ engine::SceneObject* ObjectPool::GetObject(engine::World& world) {
   return made;
 }
 
+void ObjectPool::Prewarm(engine::World& world) {
+  InstanceList.reserve(std::size_t(maxCount_));
+  while (static_cast<int>(InstanceList.size()) < maxCount_) {
+    engine::SceneObject* made = world.Instantiate(template_);
+    if (!made) {
+      engine::Log::Error("pool \"{}\": the template \"{}\" could not be made", Name, template_);
+      return;
+    }
+    made->SetActive(false);
+    InstanceList.emplace_back(made);
+  }
+}
+
 void ObjectPool::HideObject(engine::SceneObject& go) {
   if (Contains(go)) go.SetActive(false);
 }

@@ -20,6 +20,9 @@ class ObjectPool {
   // The first inactive instance, activated; else, with MaxCount instances already made, the
   // oldest is destroyed and dropped; then a new instance. Null when the template fails.
   engine::SceneObject* GetObject(engine::World& world);
+  // Makes the pool's MaxCount instances now, hidden, so that later GetObject calls find one
+  // instead of building it (scene load, not the middle of a race).
+  void Prewarm(engine::World& world);
   void HideObject(engine::SceneObject& go);
   void HideAllObject();
   bool Contains(const engine::SceneObject& go) const;

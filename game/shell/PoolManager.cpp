@@ -136,6 +136,10 @@ void PoolManager::InitAllPool() {
   for (auto& [name, pool] : poolDict_) pool->Forget();
 }
 
+void PoolManager::PrewarmAllPool() {
+  for (auto& [name, pool] : poolDict_) pool->Prewarm(world_);
+}
+
 std::vector<std::string> PoolManager::Check(engine::Resources& resources) {
   std::vector<std::string> errors;
   std::vector<PoolRow> rows = ReadPools(resources, errors);

@@ -31,6 +31,8 @@ class PoolManager {
   void HideAllObject(std::string_view poolName);
   // Every pool forgets its instances; the race calls it when a race scene starts.
   void InitAllPool();
+  // Every pool's instances made now, hidden (at scene load).
+  void PrewarmAllPool();
 
   // Every fault of the pool definitions (file, row and field), for the start-up check.
   static std::vector<std::string> Check(engine::Resources& resources);

@@ -57,6 +57,8 @@ class SoundManager : public engine::Component {
   void PlayAudio(std::string_view name, float waitTime);
   // On the effect channel, only when it is silent; dropped when muted. `retu` is unused.
   void PlayAudioUninterrupted(std::string_view name, bool retu = false);
+  // Loads an effect clip into the cache now (at scene load), so its first play reads nothing.
+  void Preload(std::string_view name) { Load(name); }
 
   void Update() override;
   void OnDestroy() override;

@@ -140,6 +140,13 @@ void VPC_CarControllerV3::Update() {
 }
 
 void VPC_CarControllerV3::Start() {
+  // The flames are woken once now, hidden again at once, so the first nitro of a race builds
+  // nothing (their particle buffers are made when they first wake).
+  for (engine::SceneObject* flame : {Flame1.get(), Flame2.get()})
+    if (flame && !flame->activeSelf()) {
+      flame->SetActive(true);
+      flame->SetActive(false);
+    }
   // Baselines follow what set-up code wrote before the first frame.
   if (initialEngineTorque <= 0.f) initialEngineTorque = engineTorque;
   if (initialBrakeTorque <= 0.f) initialBrakeTorque = brakeTorque;
