@@ -481,6 +481,11 @@ void VPC_AICarController::CalculateBackDis() {
 
 bool VPC_AICarController::Ahead(const VPC_AICarController& x, const VPC_AICarController& r,
                                 bool forward, bool xEarlier) {
+  // A racer that has finished is ranked by its finishing time, ahead of everyone still
+  // racing: the laps it drives on after the line must not reorder the finish.
+  const bool xDone = x.Finished(), rDone = r.Finished();
+  if (xDone && rDone) return x.alltime != r.alltime ? x.alltime < r.alltime : xEarlier;
+  if (xDone != rDone) return xDone;
   if (x.lap != r.lap) return x.lap > r.lap;
   if (x.pointNum != r.pointNum) return x.pointNum > r.pointNum;
   if (x.currentRankWaypoint == r.currentRankWaypoint && x.distance != r.distance)

@@ -105,6 +105,8 @@ class VPC_AICarController : public engine::Component {
   void CalculateRankBack(const std::vector<engine::Ref<VPC_AICarController>>& cars);
   // X is ahead of R on this track direction (ties by list position: ahead when it comes
   // earlier).
+  // Past the last lap: its clock has stopped.
+  bool Finished() const { return !starttime && lap >= lapCount; }
   static bool Ahead(const VPC_AICarController& x, const VPC_AICarController& r, bool forward,
                     bool xEarlier);
   void RestPos();

@@ -78,12 +78,37 @@ TEST_F(Ranking, TheRankRuleOrdersByLapsThenWaypointsThenDistance) {
            Row{{1, 11, 2, -4.f}, {1, 11, 2, -4.f}, false, false, false},
        }) {
     VPC_AICarController x, r;
+    x.lapCount = r.lapCount = 3;  // nobody has finished
     x.lap = row.x.lap, x.pointNum = row.x.pointNum, x.currentRankWaypoint = row.x.current,
     x.distance = row.x.distance;
     r.lap = row.r.lap, r.pointNum = row.r.pointNum, r.currentRankWaypoint = row.r.current,
     r.distance = row.r.distance;
     EXPECT_EQ(VPC_AICarController::Ahead(x, r, row.forward, row.xEarlier), row.ahead)
         << row.x.lap << "/" << row.x.pointNum << "/" << row.x.distance;
+  }
+}
+
+// Past the line the order is the finish: laps driven on afterwards count for nothing.
+TEST_F(Ranking, FinishedRacersRankByTheirTimesAheadOfThoseStillRacing) {
+  struct Row {
+    int xLap, rLap;
+    float xTime, rTime;
+    bool xEarlier, ahead;
+  };
+  for (const Row& row : {
+           Row{2, 3, 358.4f, 360.8f, false, true},  // finished first, though the other drove on
+           Row{3, 2, 360.8f, 358.4f, true, false},
+           Row{2, 1, 300.f, 200.f, false, true},  // finished beats still racing
+           Row{1, 2, 200.f, 300.f, true, false},
+           Row{2, 2, 300.f, 300.f, true, true},  // the same time: list order
+       }) {
+    VPC_AICarController x, r;
+    x.lapCount = r.lapCount = 2;
+    x.lap = row.xLap, r.lap = row.rLap;
+    x.alltime = row.xTime, r.alltime = row.rTime;
+    x.pointNum = 10 * row.xLap, r.pointNum = 10 * row.rLap;
+    EXPECT_EQ(VPC_AICarController::Ahead(x, r, true, row.xEarlier), row.ahead)
+        << row.xLap << " laps in " << row.xTime << " against " << row.rLap << " in " << row.rTime;
   }
 }
 
