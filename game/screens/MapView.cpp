@@ -612,9 +612,23 @@ void MapView::LoadGame() {
   GameManager::ShowInterstitialAd();
   GameManager::GaEvent("Btn_Map_ColseLoadGame", "Click");
   Sound(MusicName::start);
+  ShowLoadCard(*map);
   SetActive(Load, true);
   StopSequence("LoadRace");
   StartSequence("LoadRace", LoadRace(map->sceneId));
+}
+
+void MapView::ShowLoadCard(const Map& map) {
+  engine::SceneObject* card = Load.get();
+  if (!card) return;
+  engine::SceneObject* frame = card->FindDescendant("LoadFrame");
+  engine::SceneObject* picture = card->FindDescendant("LoadPicture");
+  auto* image = picture ? picture->GetComponent<engine::Image>() : nullptr;
+  // The race scene's own picture; the card goes on without one when it is missing (logged).
+  const bool shown = image && image->SetSprite(fmt::format("MapPicture_{}", map.sceneId));
+  if (frame) frame->SetActive(shown);
+  if (engine::SceneObject* name = card->FindDescendant("LoadName"))
+    BindLabel(name->GetComponent<engine::Text>(), {map.level_name});
 }
 
 engine::Sequence MapView::LoadRace(int sceneId) {

@@ -21,6 +21,7 @@ class Text;
 namespace game {
 
 class GameConfig;
+class Map;
 class MapSelelct;
 
 // Map select: the episode strip, the maps of the chosen episode, the exam offer of a locked
@@ -84,6 +85,8 @@ class MapView : public PanelBase<MapView> {
   GameConfig* Config() const;
   void Toast(const std::string& text);
   void BindLabel(engine::Text* t, std::vector<int> ids);
+  // The loading card: the race's picture and name over the bar.
+  void ShowLoadCard(const Map& map);
 
   std::string selectMap_ = "MapRow", carContainerPath_ = "CarContainer";
   float rowHeight_ = 76.f;
