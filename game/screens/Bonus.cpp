@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "game/data/PlayerManager.h"
 #include "game/garage/CarsView.h"
+#include "game/screens/ScreenHelpers.h"
 #include "game/services/SdkAppPurchasing.h"
 #include "game/shell/AdGetType.h"
 #include "game/shell/GameManager.h"
@@ -29,14 +30,6 @@
 namespace game {
 
 namespace {
-
-void Sound(const char* name) {
-  if (auto* s = SoundManager::Instance.get()) s->PlayAudio(name);
-}
-
-void Toast(const std::string& text) {
-  if (auto* w = MessageWindow::Instance.get()) w->ShowMessageTusi(text);
-}
 
 // Degrees in [0, 360).
 float Wrap(float a) {

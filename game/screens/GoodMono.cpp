@@ -18,6 +18,7 @@
 #include "game/data/CarManager.h"
 #include "game/data/GameDataGet.h"
 #include "game/data/PlayerManager.h"
+#include "game/screens/ScreenHelpers.h"
 #include "game/screens/ShopView.h"
 #include "game/services/SdkAppPurchasing.h"
 #include "game/shell/GameContext.h"
@@ -44,22 +45,8 @@ std::string Compact(int n) {
   return std::to_string(n);
 }
 
-template <typename T>
-engine::Ref<T> Part(engine::SceneObject& root, const char* name) {
-  engine::SceneObject* o = root.name() == name ? &root : root.FindDescendant(name);
-  return engine::Ref<T>(o ? o->GetComponent<T>() : nullptr);
-}
-
 engine::Ref<engine::SceneObject> Obj(engine::SceneObject& root, const char* name) {
   return engine::Ref<engine::SceneObject>(root.FindDescendant(name));
-}
-
-void SetActive(const engine::Ref<engine::SceneObject>& o, bool on) {
-  if (auto* p = o.get()) p->SetActive(on);
-}
-
-void SetText(const engine::Ref<engine::Text>& t, const std::string& s) {
-  if (auto* p = t.get()) p->SetText(s);
 }
 
 // A product id as a pack title: "super.gift" reads "Super Gift".

@@ -17,6 +17,7 @@
 #include "game/race/GameControll.h"
 #include "game/race/input/GameView.h"
 #include "game/race/input/InputSystem.h"
+#include "game/screens/ScreenHelpers.h"
 #include "game/screens/UIStart.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/GameMgr.h"
@@ -48,10 +49,6 @@ const char* NitroButton(bool arrows) {
   return arrows ? "btnFullA1" : "btnFullG";
 }
 
-void Active(const engine::Ref<engine::SceneObject>& o, bool on) {
-  if (auto* p = o.get()) p->SetActive(on);
-}
-
 void Click() {
   if (auto* s = SoundManager::Instance.get()) s->PlayAudio(MusicName::click);
 }
@@ -81,11 +78,11 @@ void GuideView::Awake() {
   RegisterBtn(btnG.get(), on(&GuideView::OnBtnGClick));
   RegisterBtn(btnA.get(), on(&GuideView::OnBtnAClick));
   RegisterBtn(btnSkip.get(), on(&GuideView::OnBtnSkipClick));
-  Active(imgSelectControll, false);
-  Active(imgHandRight, false);
-  Active(imgHandLeft, false);
-  Active(hintBox, false);
-  Active(engine::Ref<engine::SceneObject>(btnSkip ? &btnSkip->sceneObject() : nullptr), false);
+  SetActive(imgSelectControll, false);
+  SetActive(imgHandRight, false);
+  SetActive(imgHandLeft, false);
+  SetActive(hintBox, false);
+  SetActive(btnSkip, false);
   Hide();
   world().Provide<RaceGuide>(this);
 }
@@ -112,7 +109,7 @@ void GuideView::Freeze(bool frozen) {
 
 void GuideView::ShowMessage(const std::string& s) {
   if (auto* d = txtDes.get()) d->SetText(s);
-  Active(hintBox, true);
+  SetActive(hintBox, true);
 }
 
 bool GuideView::hintShown() const {
@@ -128,7 +125,7 @@ void GuideView::PlaceSkip(glm::vec2 at) {
 }
 
 void GuideView::HideMessage() {
-  Active(hintBox, false);
+  SetActive(hintBox, false);
   if (auto* b = btnSkip.get()) b->sceneObject().SetActive(false);
 }
 
@@ -241,7 +238,7 @@ engine::Sequence GuideView::ChoiceAfterIntro() {
   // or its black card would stay over the choice.
   co_await engine::WaitUntil([this] { return !world().FindObjectOfType<UIStart>(); });
   Show();
-  Active(imgSelectControll, true);
+  SetActive(imgSelectControll, true);
   PlaceSkip(kSkipUnderChoice);
   Freeze(true);
   engine::Log::Info("tutorial: the control choice");
@@ -263,7 +260,7 @@ void GuideView::Choose(bool arrows) {
   if (auto* set = SetManager::Instance) set->SetControlType(arrows ? 1 : 0);
   auto& view = engine::ServiceOr<RaceView, NullRaceView>(world());
   view.SwitchControlScheme(arrows ? 1 : 0);
-  Active(imgSelectControll, false);
+  SetActive(imgSelectControll, false);
   if (auto* b = btnSkip.get()) b->sceneObject().SetActive(false);
   step_ = Step::SteerLesson;
   view.ShowRacePanels(true);

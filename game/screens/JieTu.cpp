@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "game/screens/Move.h"
+#include "game/screens/ScreenHelpers.h"
 #include "game/screens/ScreenshotFile.h"
 #include "game/screens/TouchMove.h"
 #include "game/screens/TouchRotate.h"
@@ -21,14 +22,6 @@
 #include "vehicle/camera/VPC_Camera.h"
 
 namespace game {
-
-namespace {
-
-void Sound(const char* name) {
-  if (auto* s = SoundManager::Instance.get()) s->PlayAudio(name);
-}
-
-}  // namespace
 
 JieTu* JieTu::Open(engine::World& world) {
   auto* mgr = GameMgr::Instance;

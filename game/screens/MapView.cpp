@@ -23,6 +23,7 @@
 #include "game/garage/FrontEndText.h"
 #include "game/garage/MetaPanels.h"
 #include "game/screens/MapSelelct.h"
+#include "game/screens/ScreenHelpers.h"
 #include "game/services/SdkGameServ.h"
 #include "game/shell/GameContext.h"
 #include "game/shell/GameManager.h"
@@ -74,31 +75,6 @@ std::string ModeLabel(const Map& m) {
   // In a right-to-left language a left-to-right mark keeps "1-3" reading as written.
   const bool rtl = TextDirection::RightToLeft(TextLuangerManager::currentLanguage());
   return *name + " " + (rtl ? "\u200E" : "") + m.scene_name.substr(space + 1);
-}
-
-void Sound(const char* name) {
-  if (auto* s = SoundManager::Instance.get()) s->PlayAudio(name);
-}
-
-void SetActive(const engine::Ref<engine::SceneObject>& o, bool on) {
-  if (auto* p = o.get()) p->SetActive(on);
-}
-
-engine::RectTransform* Rect(engine::SceneObject* o) {
-  return o ? dynamic_cast<engine::RectTransform*>(&o->transform()) : nullptr;
-}
-
-std::vector<std::string> ReadNames(const nlohmann::json& s, const char* key,
-                                   engine::LoadContext& ctx) {
-  std::vector<std::string> out;
-  auto it = s.find(key);
-  if (it == s.end()) return out;
-  if (!it->is_array()) {
-    ctx.Error(fmt::format("{} must be a list of sprite names", key));
-    return out;
-  }
-  for (const auto& v : *it) out.push_back(v.is_string() ? v.get<std::string>() : std::string());
-  return out;
 }
 
 }  // namespace

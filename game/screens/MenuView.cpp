@@ -17,6 +17,7 @@
 #include "game/garage/FrontEndText.h"
 #include "game/garage/MetaPanels.h"
 #include "game/screens/MapView.h"
+#include "game/screens/ScreenHelpers.h"
 #include "game/services/HostCall.h"
 #include "game/services/SdkGameServ.h"
 #include "game/shell/GameContext.h"
@@ -34,10 +35,6 @@ namespace game {
 
 namespace {
 
-void Sound(const char* name) {
-  if (auto* s = SoundManager::Instance.get()) s->PlayAudio(name);
-}
-
 void ShowRanking() {
   if (auto* s = SdkGameServ::instance.get())
     s->ShowRanking();
@@ -45,7 +42,7 @@ void ShowRanking() {
     engine::Log::Info("menu: the leaderboard is not available");
 }
 
-constexpr const char* kLanguageButtons[kLanguageCount] = {
+constexpr const char* kMenuLanguageButtons[kLanguageCount] = {
     "btnLgEnglish", nullptr,        "btnLgFrench", "btnLgSpainish", "btnLgPortuguese",
     "btnLgGerman",  "btnLgRussian", "btnLgArabic", "btnLgJapanese", "btnLgKorean"};
 
@@ -71,7 +68,7 @@ void MenuView::Awake() {
   btnOpenWeb = btn("btnOpenWeb");
   btnSelecteLanguage = btn("btnSelecteLanguage");
   for (int i = 0; i < kLanguageCount; ++i)
-    if (kLanguageButtons[i]) btnLanguages[std::size_t(i)] = btn(kLanguageButtons[i]);
+    if (kMenuLanguageButtons[i]) btnLanguages[std::size_t(i)] = btn(kMenuLanguageButtons[i]);
   imgCurrentLanguage = engine::Ref<engine::Image>(Require<engine::Image>("imgCurrentLanguage"));
   imgLanguages = engine::Ref<engine::SceneObject>(RequireObject("imgLanguages"));
   if (auto* l = imgLanguages.get()) l->SetActive(false);

@@ -23,6 +23,7 @@
 #include "game/data/PlayerManager.h"
 #include "game/race/GameControll.h"
 #include "game/screens/RewardPanel.h"
+#include "game/screens/ScreenHelpers.h"
 #include "game/shell/GameInterfaceImp.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/GameMgr.h"
@@ -39,16 +40,8 @@ namespace {
 
 constexpr float kStarStep = 0.5f;  // one star after the other
 
-void Sound(const char* name) {
-  if (auto* s = SoundManager::Instance.get()) s->PlayAudio(name);
-}
-
 void Active(const engine::Ref<engine::SceneObject>& o, bool on) {
   if (auto* g = o.get()) g->SetActive(on);
-}
-
-void Set(const engine::Ref<engine::Text>& t, std::string_view s) {
-  if (auto* l = t.get()) l->SetText(s);
 }
 
 std::string Tagged(TextTag tag, const char* fallback) {
@@ -167,7 +160,7 @@ void OverView::ShowSuccess(const OverArgs& oa, bool win) {
   overargs_.winorlose = win;
   shown_ = true;
   if (auto* b = imgBanner.get()) b->SetSprite(win ? "ui/banner_win" : "ui/banner_lose");
-  Set(txtBanner, win ? Tagged(TextTag::Pass, "Passed") : Tagged(TextTag::Fail, "Failed"));
+  SetText(txtBanner, win ? Tagged(TextTag::Pass, "Passed") : Tagged(TextTag::Fail, "Failed"));
   Sound(win ? MusicName::upgrade : MusicName::fail);
   Active(imgWinOrLose, true);
   Active(imgSettlement, false);
@@ -204,10 +197,10 @@ void OverView::FillRows() {
     std::snprintf(buf, sizeof buf, "%d", a.rank);
     for (auto* t : {&row.rank, &row.name, &row.car, &row.time})
       if (auto* l = t->get()) l->SetColor(colour);
-    Set(row.rank, buf);
-    Set(row.name, a.racername);
-    Set(row.car, a.carname);
-    Set(row.time, a.time);
+    SetText(row.rank, buf);
+    SetText(row.name, a.racername);
+    SetText(row.car, a.carname);
+    SetText(row.time, a.time);
     if (auto* b = row.badge.get()) b->SetSprite(kBadges[std::clamp(int(a.cl), 0, 5)]);
   }
 }
@@ -218,7 +211,7 @@ void OverView::FillPrizes() {
   auto amount = [](const engine::Ref<engine::Text>& t, int v) {
     char buf[24];
     std::snprintf(buf, sizeof buf, "+%d", v);
-    Set(t, buf);
+    SetText(t, buf);
   };
   amount(txtFirstPassPrize, a.fristPassAward * m);
   amount(txtStarPrize, a.passAward * m);
@@ -228,7 +221,7 @@ void OverView::FillPrizes() {
   Active(rowStar, a.passAward != 0);
   char buf[24];
   std::snprintf(buf, sizeof buf, "%d", credited_);
-  Set(txtAllRecond, buf);
+  SetText(txtAllRecond, buf);
 }
 
 void OverView::ShowSomeThing() {
@@ -246,17 +239,17 @@ void OverView::ShowSomeThing() {
   const OverRankInfoArgs* player = a.carsArgs.empty() ? nullptr : &a.carsArgs[std::size_t(p)];
   char buf[32];
   std::snprintf(buf, sizeof buf, "%d", player ? player->rank : a.rank);
-  Set(txtRank, buf);
-  Set(txtTime, player ? player->time : std::string());
+  SetText(txtRank, buf);
+  SetText(txtTime, player ? player->time : std::string());
   const int rank = player ? player->rank : a.rank;
   if (auto* r = imgRank.get()) {
     r->sceneObject().SetActive(rank >= 1 && rank <= 3);
     if (rank >= 1 && rank <= 3) r->SetSprite("icons/medal_" + std::to_string(rank));
   }
   Active(bestBox, a.hasBestTime);
-  Set(txtBestTime, Help::FormatSeconds(a.besttime));
+  SetText(txtBestTime, Help::FormatSeconds(a.besttime));
   const std::string diff = Help::FormatSeconds(std::fabs(a.time));
-  Set(txttime, (a.time < 0.f ? "<color=#5ee06a>-" : "<color=#ff5a4e>+") + diff + "</color>");
+  SetText(txttime, (a.time < 0.f ? "<color=#5ee06a>-" : "<color=#ff5a4e>+") + diff + "</color>");
 
   if (a.winorlose) {
     if (a.isExam)
@@ -301,7 +294,7 @@ void OverView::ShowSomeThing() {
     Active(rowFirst, false);
     Active(rowStar, false);
     Active(rowRecord, false);
-    Set(txtAllRecond, "0");
+    SetText(txtAllRecond, "0");
     const std::string scene = SceneOf(a.currentmapid);
     GameManager::GaEvent("MapLose", scene);
     GameManager::GaFailLevel(scene);
@@ -349,10 +342,10 @@ void OverView::ShowbtnGetFreeCoins() {
   freeKind_ = world().random().Int(0, 1) == 0 ? AdGetType::Nos : AdGetType::Coins;
   GameMgr::gt = freeKind_;
   const bool nos = freeKind_ == AdGetType::Nos;
-  Set(txtFree,
-      nos ? Tagged(TextTag::Free_nos, "Free nitro") : Tagged(TextTag::FreeCoin, "Free coins"));
-  Set(txtFreeAmount,
-      "+" + std::to_string(nos ? GameInterfaceImp::kAdNos : GameInterfaceImp::kAdCoins));
+  SetText(txtFree,
+          nos ? Tagged(TextTag::Free_nos, "Free nitro") : Tagged(TextTag::FreeCoin, "Free coins"));
+  SetText(txtFreeAmount,
+          "+" + std::to_string(nos ? GameInterfaceImp::kAdNos : GameInterfaceImp::kAdCoins));
   if (auto* i = imgFree.get()) i->SetSprite(nos ? "icons/nitro" : "icons/coin");
   if (auto* b = btnGetFreeCoins.get()) b->sceneObject().SetActive(true);
 }

@@ -17,6 +17,7 @@
 #include "game/data/PlayerManager.h"
 #include "game/screens/GoodMono.h"
 #include "game/screens/JieTu.h"
+#include "game/screens/ScreenHelpers.h"
 #include "game/screens/ScreenshotFile.h"
 #include "game/screens/SetView.h"
 #include "game/shell/AdGetType.h"
@@ -34,10 +35,6 @@ namespace {
 
 constexpr const char* kMessages = "RaceMessages";
 constexpr const char* kSettings = "SetView";
-
-void Sound(const char* name) {
-  if (auto* s = SoundManager::Instance.get()) s->PlayAudio(name);
-}
 
 void SetLabel(engine::SceneObject& root, const char* name, const std::string& s) {
   if (auto* o = root.FindDescendant(name))

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/screens/ScreenHelpers.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/GameMgr.h"
 #include "game/shell/ServiceSettings.h"
@@ -18,27 +19,11 @@
 
 namespace game {
 
-namespace {
-
-std::vector<std::string> Names(const nlohmann::json& s, const char* key, engine::LoadContext& ctx) {
-  std::vector<std::string> out;
-  auto it = s.find(key);
-  if (it == s.end()) return out;
-  if (!it->is_array()) {
-    ctx.Error(std::string(key) + " must be a list of names");
-    return out;
-  }
-  for (const auto& v : *it) out.push_back(v.is_string() ? v.get<std::string>() : std::string());
-  return out;
-}
-
-}  // namespace
-
 void PopularizeView::Configure(const nlohmann::json& s, engine::LoadContext& ctx) {
   PanelCore::Configure(s, ctx);
-  icons = Names(s, "icons", ctx);
-  xcs = Names(s, "xcs", ctx);
-  tgNane = Names(s, "tgNane", ctx);
+  icons = ReadNames(s, "icons", ctx);
+  xcs = ReadNames(s, "xcs", ctx);
+  tgNane = ReadNames(s, "tgNane", ctx);
 }
 
 void PopularizeView::Awake() {

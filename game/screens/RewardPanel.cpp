@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/screens/ScreenHelpers.h"
 #include "game/shell/AdGetType.h"
 #include "game/shell/GameInterfaceImp.h"
 #include "game/shell/GameManager.h"
@@ -18,16 +19,6 @@
 #include "game/text_audio/SoundManager.h"
 
 namespace game {
-
-namespace {
-
-template <typename T>
-engine::Ref<T> Part(engine::SceneObject& root, const char* name) {
-  auto* o = root.FindDescendant(name);
-  return engine::Ref<T>(o ? o->GetComponent<T>() : nullptr);
-}
-
-}  // namespace
 
 void RewardPanel::Configure(const nlohmann::json& s, engine::LoadContext& ctx) {
   ctx.Read(s, "waitTime", waitTime);

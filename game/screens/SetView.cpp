@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/SetManager.h"
 #include "game/garage/DragCamera.h"
+#include "game/screens/ScreenHelpers.h"
 #include "game/shell/GameMgr.h"
 #include "game/shell/NullTutorialLauncher.h"
 #include "game/shell/RaceView.h"
@@ -34,10 +35,6 @@ constexpr const char* kLanguageButtons[SetView::kLanguages] = {
 constexpr const char* kNative[SetView::kLanguages] = {"English",   "中文",    "Français", "Español",
                                                       "Português", "Deutsch", "Русский",  "العربية",
                                                       "日本語",    "한국어"};
-
-void Sound(const char* name) {
-  if (auto* s = SoundManager::Instance.get()) s->PlayAudio(name);
-}
 
 // Moves `cover` onto `target`'s place (both are children of the same page).
 void CoverOnto(const engine::Ref<engine::SceneObject>& cover,

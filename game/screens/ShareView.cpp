@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/screens/ScreenHelpers.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/ServiceSettings.h"
 #include "game/text_audio/MusicName.h"
@@ -15,17 +16,7 @@
 
 namespace game {
 
-namespace {
-
-void Sound(const char* name) {
-  if (auto* s = SoundManager::Instance.get()) s->PlayAudio(name);
-}
-
-void Active(const engine::Ref<engine::Button>& b, bool on) {
-  if (auto* p = b.get()) p->sceneObject().SetActive(on);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void ShareView::Awake() {
   PanelBase<ShareView>::Awake();
@@ -78,14 +69,14 @@ void ShareView::HidePanel() {
 }
 
 void ShareView::ShowYesNo() {
-  Active(btnYes, true);
-  Active(btnNo, true);
+  SetActive(btnYes, true);
+  SetActive(btnNo, true);
   PlaceGames(0.f);
 }
 
 void ShareView::HideYesNo() {
-  Active(btnYes, false);
-  Active(btnNo, false);
+  SetActive(btnYes, false);
+  SetActive(btnNo, false);
   PlaceGames(kMoreDrop);
 }
 

@@ -27,6 +27,7 @@
 #include "game/screens/GoodMono.h"
 #include "game/screens/MapView.h"
 #include "game/screens/PopularizeView.h"
+#include "game/screens/ScreenHelpers.h"
 #include "game/screens/SetView.h"
 #include "game/screens/ShareView.h"
 #include "game/screens/Sign.h"
@@ -45,29 +46,8 @@ namespace {
 
 constexpr const char* kSuperGift = "super.gift";
 
-void Sound(const char* name) {
-  if (auto* s = SoundManager::Instance.get()) s->PlayAudio(name);
-}
-
-void SetActive(const engine::Ref<engine::SceneObject>& o, bool on) {
-  if (auto* p = o.get()) p->SetActive(on);
-}
-
 engine::RectTransform* Rect(engine::Transform* t) {
   return dynamic_cast<engine::RectTransform*>(t);
-}
-
-std::vector<std::string> ReadNames(const nlohmann::json& s, const char* key,
-                                   engine::LoadContext& ctx) {
-  std::vector<std::string> out;
-  auto it = s.find(key);
-  if (it == s.end()) return out;
-  if (!it->is_array()) {
-    ctx.Error(fmt::format("{} must be a list of sprite names", key));
-    return out;
-  }
-  for (const auto& v : *it) out.push_back(v.is_string() ? v.get<std::string>() : std::string());
-  return out;
 }
 
 int Shown(const engine::Text* t) {

@@ -14,6 +14,7 @@
 #include "game/data/CarManager.h"
 #include "game/data/PlayerManager.h"
 #include "game/garage/CarsView.h"
+#include "game/screens/ScreenHelpers.h"
 #include "game/services/SdkAppPurchasing.h"
 #include "game/shell/GameManager.h"
 #include "game/text_audio/MusicName.h"
@@ -23,18 +24,6 @@
 #include "game/ui/UIAnimation.h"
 
 namespace game {
-
-namespace {
-
-void SetActive(const engine::Ref<engine::SceneObject>& o, bool on) {
-  if (auto* p = o.get()) p->SetActive(on);
-}
-
-void Toast(const std::string& text) {
-  if (auto* w = MessageWindow::Instance.get()) w->ShowMessageTusi(text);
-}
-
-}  // namespace
 
 bool Sign::ClaimDue(const engine::DateTime& lastSign, const engine::DateTime& now) {
   return now.DayNumber() > lastSign.DayNumber();

@@ -4,23 +4,16 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "game/screens/Move.h"
+#include "game/screens/ScreenHelpers.h"
 
 namespace game {
 
-namespace {
-
-engine::RectTransform* RectOf(engine::SceneObject* o) {
-  return o ? dynamic_cast<engine::RectTransform*>(&o->transform()) : nullptr;
-}
-
-}  // namespace
-
 void TouchMove::Awake() {
   Instance = engine::Ref<TouchMove>(this);
-  area_ = engine::Ref<engine::RectTransform>(RectOf(&sceneObject()));
+  area_ = engine::Ref<engine::RectTransform>(Rect(&sceneObject()));
   auto* joy = sceneObject().FindDescendant("Joystick");
-  joystick_ = engine::Ref<engine::RectTransform>(RectOf(joy));
-  knob_ = engine::Ref<engine::RectTransform>(RectOf(joy ? joy->FindDescendant("Knob") : nullptr));
+  joystick_ = engine::Ref<engine::RectTransform>(Rect(joy));
+  knob_ = engine::Ref<engine::RectTransform>(Rect(joy ? joy->FindDescendant("Knob") : nullptr));
   if (joy) joy->SetActive(false);
 }
 
