@@ -6,40 +6,22 @@
 //   bench_hud [--map N] [--seed S]
 #include <CLI/CLI.hpp>
 
-#include <unistd.h>
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
-#include <filesystem>
-#include <memory>
-#include <string>
 #include <vector>
 
-#include "app/AppModule.h"
 #include "bench/CountingAllocator.h"
+#include "bench/HeadlessRace.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/prefs/Prefs.h"
-#include "engine/resources/Resources.h"
 #include "game/race/GameControll.h"
 #include "game/race/hud/GameInfoView.h"
 #include "game/race/hud/MiniMap.h"
 #include "game/race/hud/NameTags.h"
 #include "game/race/hud/UIFollowTarget.h"
 #include "game/race/input/InputSystem.h"
-
-namespace fs = std::filesystem;
-namespace {
-
-double Now() {
-  timespec ts{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-  return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   int map = 3;
@@ -51,39 +33,9 @@ int main(int argc, char** argv) {
     CLI11_PARSE(cli, argc, argv);
   }
   engine::Log::SetLevel(engine::LogLevel::Warning);
-  fs::path data = fs::temp_directory_path() / ("ns-bench-hud-" + std::to_string(getpid()));
-  fs::create_directories(data);
-  const std::string assets = NS_SOURCE_DIR "/assets";
-
-  engine::WorldOptions options;
-  options.assetsDir = assets;
-  options.seed = seed;
-  auto world = std::make_unique<engine::World>(options);
-  auto resources = std::make_unique<engine::Resources>(assets);
-  auto prefs = std::make_unique<engine::Prefs>(data.string());
-  world->Provide<engine::Resources>(resources.get());
-  world->Provide<engine::Prefs>(prefs.get());
-  AppContext context;
-  context.world = world.get();
-  context.prefs = prefs.get();
-  context.resources = resources.get();
-  context.headless = true;
-  context.dataDir = data.string();
-  context.assetsDir = assets;
-  auto modules = MakeModules();
-  CLI::App moduleCli;  // kept: the modules check their options through it
-  {
-    std::string mapArg = std::to_string(map);
-    const char* args[] = {"nitro-streets", "--race", mapArg.c_str(), "--autopilot"};
-    for (auto& m : modules) m->AddOptions(moduleCli);
-    moduleCli.parse(4, args);
-  }
-  for (auto& m : modules)
-    if (!m->CheckOptions(context) || !m->Install(context)) {
-      std::fprintf(stderr, "bench_hud: module %s did not start\n", m->name());
-      return 1;
-    }
-  world->LoadScene("Garage");
+  HeadlessRace race("bench_hud", map, seed);
+  if (!race.Start()) return 1;
+  engine::World* world = &race.world();
 
   const double dt = 1.0 / 60.0;
   std::vector<std::int64_t> frameAllocs;
@@ -131,12 +83,12 @@ int main(int argc, char** argv) {
       }
     gAllocations = 0;
     gCounting = true;
-    const double t0 = Now();
+    const double t0 = HeadlessRace::CpuSeconds();
     if (tags) tags->LateUpdate();
     if (mini) mini->MyFixedUpdate();
     if (hud) hud->SetClock(gc->minute, gc->second, int(gc->millisecond * 100.f), 123);
     if (input) input->Drive(world->Service<engine::Input>(), 0.f);
-    partCpu += Now() - t0;
+    partCpu += HeadlessRace::CpuSeconds() - t0;
     gCounting = false;
     partAllocs += gAllocations.load();
 
@@ -175,8 +127,5 @@ int main(int argc, char** argv) {
       "allocations in all\n",
       partCpu / double(steadyFrames) * 1e6, (long long)partAllocs);
 
-  for (auto it = modules.rbegin(); it != modules.rend(); ++it) (*it)->Shutdown(context);
-  world.reset();
-  fs::remove_all(data);
   return 0;
 }

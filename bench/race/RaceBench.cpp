@@ -7,23 +7,16 @@
 // police car after the player all race long; adds what one traffic car costs per fixed step.
 #include <CLI/CLI.hpp>
 
-#include <unistd.h>
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
-#include <filesystem>
-#include <memory>
-#include <string>
 #include <vector>
 
-#include "app/AppModule.h"
 #define NS_COUNT_MALLOC 1
 #include "bench/CountingAllocator.h"
+#include "bench/HeadlessRace.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
-#include "engine/prefs/Prefs.h"
-#include "engine/resources/Resources.h"
 #include "game/data/Map.h"
 #include "game/race/GameControll.h"
 #include "game/race/ai/VPC_AICarController.h"
@@ -31,17 +24,12 @@
 #include "game/race/traffic/AI_Traffic.h"
 #include "game/race/traffic/EasyAISpawn.h"
 
-namespace fs = std::filesystem;
 namespace {
 
 // CPU time of this thread: the figures hold on a busy machine too.
 struct Clock {
   using time_point = double;
-  static double now() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
-  }
+  static double now() { return HeadlessRace::CpuSeconds(); }
 };
 double Seconds(double a, double b) {
   return b - a;
@@ -114,40 +102,9 @@ int main(int argc, char** argv) {
     if (traffic && mapOption->count() == 0) map = 22;
   }
   engine::Log::SetLevel(engine::LogLevel::Warning);
-  fs::path data = fs::temp_directory_path() / ("ns-bench-race-" + std::to_string(getpid()));
-  fs::create_directories(data);
-  const std::string assets = NS_SOURCE_DIR "/assets";
-
-  engine::WorldOptions options;
-  options.assetsDir = assets;
-  options.seed = seed;
-  auto world = std::make_unique<engine::World>(options);
-  auto resources = std::make_unique<engine::Resources>(assets);
-  auto prefs = std::make_unique<engine::Prefs>(data.string());
-  world->Provide<engine::Resources>(resources.get());
-  world->Provide<engine::Prefs>(prefs.get());
-  AppContext context;
-  context.world = world.get();
-  context.prefs = prefs.get();
-  context.resources = resources.get();
-  context.headless = true;
-  context.dataDir = data.string();
-  context.assetsDir = assets;
-  auto modules = MakeModules();
-  CLI::App moduleCli;  // kept: the modules check their options through it
-  {
-    CLI::App& cli = moduleCli;
-    for (auto& m : modules) m->AddOptions(cli);
-    std::string mapArg = std::to_string(map);
-    const char* args[] = {"nitro-streets", "--race", mapArg.c_str(), "--autopilot"};
-    cli.parse(4, args);
-  }
-  for (auto& m : modules)
-    if (!m->CheckOptions(context) || !m->Install(context)) {
-      std::fprintf(stderr, "bench_race: module %s did not start\n", m->name());
-      return 1;
-    }
-  world->LoadScene("Garage");
+  HeadlessRace race("bench_race", map, seed);
+  if (!race.Start()) return 1;
+  engine::World* world = &race.world();
 
   // ---- the race, frame by frame
   const double dt = 1.0 / 60.0;
@@ -233,8 +190,5 @@ int main(int argc, char** argv) {
       std::printf("traffic: map %d has no traffic\n", map);
   }
 
-  for (auto it = modules.rbegin(); it != modules.rend(); ++it) (*it)->Shutdown(context);
-  world.reset();
-  fs::remove_all(data);
   return 0;
 }
