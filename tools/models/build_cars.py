@@ -11,77 +11,14 @@ import os
 import sys
 
 import bpy
-import bmesh
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import blendcar  # noqa: E402
 import carshape as cs  # noqa: E402
+from blendcar import empty, make_object, material  # noqa: E402
 from cars import CARS  # noqa: E402
-
-OUT = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "models"))
-
-
-def to_blender(p):
-    # Game axes (x right, y up, z forward) to Blender's (x, y, z up) as its glTF exporter
-    # maps them back: glTF = (-x, y, z) of the game, Blender = (gx, -gz, gy).
-    x, y, z = p
-    return (-x, -z, y)
-
-
-def material(name, color, rough=0.5, metal=0.0, emit=None, strength=1.0, alpha=1.0):
-    m = bpy.data.materials.new(name)
-    m.use_nodes = True
-    bsdf = m.node_tree.nodes["Principled BSDF"]
-    bsdf.inputs["Base Color"].default_value = (*color, 1.0)
-    bsdf.inputs["Roughness"].default_value = rough
-    bsdf.inputs["Metallic"].default_value = metal
-    if emit:
-        bsdf.inputs["Emission"].default_value = (*emit, 1.0)
-        bsdf.inputs["Emission Strength"].default_value = strength
-    if alpha < 1.0:
-        bsdf.inputs["Alpha"].default_value = alpha
-        m.blend_method = "BLEND"
-    # The game multiplies the base colour by the vertex colours (trim, rim gaps) itself.
-    return m
-
-
-def make_object(name, part, mats, location=(0, 0, 0), parent=None, smooth_angle=40.0):
-    mesh = bpy.data.meshes.new(name)
-    verts = [to_blender(v) for v in part.verts]
-    # The axis change mirrors, so every face is turned round to keep facing outwards.
-    faces = [list(reversed(f)) for f in part.faces]
-    mesh.from_pydata(verts, [], faces)
-    col = mesh.color_attributes.new("Col", "FLOAT_COLOR", "POINT")
-    for i, c in enumerate(part.colors):
-        col.data[i].color = c
-    for i, poly in enumerate(mesh.polygons):
-        poly.material_index = part.face_mat[i] if i < len(part.face_mat) else 0
-    for m in mats:
-        mesh.materials.append(m)
-    bm = bmesh.new()
-    bm.from_mesh(mesh)
-    bmesh.ops.remove_doubles(bm, verts=bm.verts, dist=0.0015)
-    bmesh.ops.dissolve_degenerate(bm, dist=0.0005, edges=bm.edges)
-    bm.to_mesh(mesh)
-    bm.free()
-    for poly in mesh.polygons:
-        poly.use_smooth = True
-    mesh.use_auto_smooth = True
-    mesh.auto_smooth_angle = math.radians(smooth_angle)
-    obj = bpy.data.objects.new(name, mesh)
-    obj.location = to_blender(location)
-    bpy.context.scene.collection.objects.link(obj)
-    if parent:
-        obj.parent = parent
-    return obj
-
-
-def empty(name, location):
-    obj = bpy.data.objects.new(name, None)
-    obj.location = to_blender(location)
-    bpy.context.scene.collection.objects.link(obj)
-    return obj
 
 
 def wing(span, chord, thick, center, angle_deg, name="Wing"):
@@ -171,14 +108,6 @@ def spoiler_part(p, body):
     return part
 
 
-def lamp_parts(p, body):
-    near, far, t0, t1 = p["head_lamp"]
-    head = cs.surface_patch(body, body.zf - far, body.zf - near, t0, t1, 4, 3, 0.006, (1, 1, 1, 1), "Light")
-    near, far, t0, t1 = p["tail_lamp"]
-    tail = cs.surface_patch(body, body.zr + near, body.zr + far, t0, t1, 3, 3, 0.006, (1, 1, 1, 1), "BrakeLight")
-    return head, tail
-
-
 def build(name, p):
     bpy.ops.wm.read_factory_settings(use_empty=True)
     paint = material("Paint", (0.8, 0.1, 0.1), rough=0.25)
@@ -193,13 +122,7 @@ def build(name, p):
     glass_part, roof = cs.cabin_parts(p, body)
     body_part.extend(roof)
     # Exhaust tips: dark metal (vertex colour) on the body.
-    zr = body.zr
-    ex = max(p["exhaust_x"], 0.1)
-    pipes = []
-    for s in (-1, 1):
-        pos = (s * ex, p["exhaust_y"], zr + 0.02)
-        pipes.append(pos)
-        body_part.extend(cs.cylinder_z(pos, 0.045, 0.14, 12, (0.3, 0.3, 0.32, 1)))
+    pipes = blendcar.exhaust_pipes(p, body_part, body.zr, 0.045, 0.14, 12)
     make_object("Body", body_part, [paint])
     make_object("Window", glass_part, [glass], smooth_angle=30)
     sp = spoiler_part(p, body)
@@ -207,46 +130,12 @@ def build(name, p):
         make_object("Spoiler", sp, [wing_paint], smooth_angle=35)
     else:
         empty("Spoiler", (0, 0, 0))
-    head, tail = lamp_parts(p, body)
+    head, tail = cs.lamp_parts(p, body)
     make_object("Light", head, [head_m])
     make_object("BrakeLight", tail, [tail_m])
-
-    tyre, rim = cs.wheel_parts(p)
-    tyre.extend(rim, mat_offset=1)
-    wheel_mesh = None
-    half = p["track"] / 2
-    for wname, x, z in (("WheelFL", -half, 1.35), ("WheelFR", half, 1.35), ("WheelRL", -half, -1.35), ("WheelRR", half, -1.35)):
-        pos = (x, p["wheel_radius"], z)
-        if wheel_mesh is None:
-            obj = make_object(wname, tyre, [tyre_m, rim_m], location=pos, smooth_angle=50)
-            wheel_mesh = obj.data
-        else:
-            obj = bpy.data.objects.new(wname, wheel_mesh)
-            obj.location = to_blender(pos)
-            bpy.context.scene.collection.objects.link(obj)
-        if x < 0:
-            # The shared wheel has its face to the right: turn the left ones round.
-            obj.rotation_mode = "XYZ"
-            obj.rotation_euler = (0, 0, math.pi)
-
-    empty("carHead", (0, 0.6, body.zf))
-    empty("Info", (0, p["height"] + 0.55, 0))
-    mid = ((pipes[0][0] + pipes[1][0]) / 2, p["exhaust_y"], zr - 0.06)
-    empty("Flame1", mid)
-    empty("Flame2", mid)
-    empty("Exhaust1", (pipes[0][0], pipes[0][1], zr - 0.06))
-    empty("Exhaust2", (pipes[1][0], pipes[1][1], zr - 0.06))
-
-    os.makedirs(OUT, exist_ok=True)
-    path = os.path.join(OUT, name + ".glb")
-    bpy.ops.export_scene.gltf(
-        filepath=path, export_format="GLB", export_apply=True, export_yup=True,
-        export_colors=True, export_normals=True, export_texcoords=False,
-        export_materials="EXPORT", export_cameras=False, export_lights=False,
-        export_extras=False, export_animations=False)
-    tris = sum(len(poly.vertices) - 2 for o in bpy.data.objects if o.type == "MESH" for poly in o.data.polygons)
-    wheel_tris = sum(len(poly.vertices) - 2 for poly in wheel_mesh.polygons)
-    print(f"{name}: {tris + 3 * wheel_tris} triangles with its four wheels -> {path}")
+    wheel_mesh = blendcar.wheels(p, tyre_m, rim_m)
+    blendcar.markers(p, body, pipes)
+    blendcar.export(name, wheel_mesh)
 
 
 def main():

@@ -18,7 +18,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import carshape as cs  # noqa: E402
-from build_cars import make_object, material, OUT  # noqa: E402
+from blendcar import OUT, make_object, material  # noqa: E402
 
 FLOOR_Y = -0.07
 ROOM_R = 12.0

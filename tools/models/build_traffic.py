@@ -3,9 +3,9 @@ Blender, headless:
 
     blender -b --factory-startup --python tools/models/build_traffic.py [-- Name ...]
 
-Shapes come from carshape.py with the parameters in traffic_cars.py; the meshes, materials and
-markers are made as build_cars.py makes the racing cars', so the node names are the same
-(vehicle/car/CarParts.h). The police car adds "LightBar" (its housing and dark lenses) and the
+Shapes come from carshape.py with the parameters in traffic_cars.py; the meshes, materials,
+wheels, markers and export are blendcar.py's, as for the racing cars, so the node names are
+the same (vehicle/car/CarParts.h). The police car adds "LightBar" (its housing and dark lenses) and the
 emissive "SirenRed" and "SirenBlue" over the lenses, which PoliceLights switches in turn; the
 taxi adds its lit "TaxiSign". Afterwards run tools/traffic/make_traffic_templates.py.
 """
@@ -19,7 +19,7 @@ import bpy
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-import build_cars as bc  # noqa: E402
+import blendcar as bc  # noqa: E402
 import carshape as cs  # noqa: E402
 from traffic_cars import POLICE, TRAFFIC  # noqa: E402
 
@@ -42,24 +42,6 @@ class Body(cs.Body):
             for z in (z_front, z_rear):
                 zs += [z - 0.012, z + 0.012]
         return sorted(zs)
-
-
-def body_part(p):
-    """carshape.body_part on the Body above, the two-tone colours applied."""
-    body = Body(p)
-    zs = body.stations(p.get("stations", 18))
-    th = body.thetas(p.get("section_steps", 10))
-    rings = []
-    for z in zs:
-        right = [body.section_point(z, t) for t in th]
-        left = [(-x, y, zz) for (x, y, zz) in reversed(right)]
-        rings.append(left[:-1] + right)
-    part = cs.Part("Body")
-    idx = cs.loft(part, rings, color_fn=lambda pt: colour(p, body, pt))
-    for a, b in zip(idx, idx[1:]):
-        part.add_face([a[-1], a[0], b[0], b[-1]])
-    cs.orient_outwards_by_section(part, body)
-    return part, body
 
 
 def colour(p, body, pt):
@@ -186,7 +168,7 @@ def build(name, p):
     head_m = bc.material("HeadLamp", (0.9, 0.95, 1.0), emit=(0.85, 0.92, 1.0), strength=1.6)
     tail_m = bc.material("TailLamp", (0.8, 0.05, 0.03), emit=(1.0, 0.06, 0.04), strength=1.0)
 
-    shell, body = body_part(p)
+    shell, body = cs.body_part(p, Body(p), colour)
     glass_part, roof = cs.cabin_parts(p, body)
     glass_part = split_panels(glass_part, roof, p)
     shell.extend(roof)
@@ -197,13 +179,7 @@ def build(name, p):
         shell.extend(roof_rails(p, body))
     if "push_bar" in extras:
         shell.extend(push_bar(p, body))
-    zr = body.zr
-    ex = max(p["exhaust_x"], 0.1)
-    pipes = []
-    for s in (-1, 1):
-        pos = (s * ex, p["exhaust_y"], zr + 0.02)
-        pipes.append(pos)
-        shell.extend(cs.cylinder_z(pos, 0.04, 0.12, 8, (0.3, 0.3, 0.32, 1)))
+    pipes = bc.exhaust_pipes(p, shell, body.zr, 0.04, 0.12, 8)
     if "taxi_sign" in extras:
         base, sign = taxi_sign(p)
         shell.extend(base)
@@ -212,7 +188,7 @@ def build(name, p):
     bc.make_object("Body", shell, [paint])
     bc.make_object("Window", glass_part, [glass], smooth_angle=30)
     bc.empty("Spoiler", (0, 0, 0))
-    head, tail = bc.lamp_parts(p, body)
+    head, tail = cs.lamp_parts(p, body)
     bc.make_object("Light", head, [head_m])
     bc.make_object("BrakeLight", tail, [tail_m])
     if "light_bar" in extras:
@@ -224,41 +200,9 @@ def build(name, p):
         bc.make_object("SirenRed", red, [bc.material("SirenRed", (1.0, 0.1, 0.08), emit=(1.0, 0.06, 0.04), strength=3.0)], smooth_angle=20)
         bc.make_object("SirenBlue", blue, [bc.material("SirenBlue", (0.15, 0.35, 1.0), emit=(0.1, 0.3, 1.0), strength=3.0)], smooth_angle=20)
 
-    tyre, rim = cs.wheel_parts(p)
-    tyre.extend(rim, mat_offset=1)
-    wheel_mesh = None
-    half, axle = p["track"] / 2, p["wheelbase"] / 2
-    for wname, x, z in (("WheelFL", -half, axle), ("WheelFR", half, axle), ("WheelRL", -half, -axle), ("WheelRR", half, -axle)):
-        pos = (x, p["wheel_radius"], z)
-        if wheel_mesh is None:
-            obj = bc.make_object(wname, tyre, [tyre_m, rim_m], location=pos, smooth_angle=50)
-            wheel_mesh = obj.data
-        else:
-            obj = bpy.data.objects.new(wname, wheel_mesh)
-            obj.location = bc.to_blender(pos)
-            bpy.context.scene.collection.objects.link(obj)
-        if x < 0:
-            obj.rotation_mode = "XYZ"
-            obj.rotation_euler = (0, 0, math.pi)
-
-    bc.empty("carHead", (0, 0.6, body.zf))
-    bc.empty("Info", (0, p["height"] + 0.55, 0))
-    mid = ((pipes[0][0] + pipes[1][0]) / 2, p["exhaust_y"], zr - 0.06)
-    bc.empty("Flame1", mid)
-    bc.empty("Flame2", mid)
-    bc.empty("Exhaust1", (pipes[0][0], pipes[0][1], zr - 0.06))
-    bc.empty("Exhaust2", (pipes[1][0], pipes[1][1], zr - 0.06))
-
-    os.makedirs(bc.OUT, exist_ok=True)
-    path = os.path.join(bc.OUT, name + ".glb")
-    bpy.ops.export_scene.gltf(
-        filepath=path, export_format="GLB", export_apply=True, export_yup=True,
-        export_colors=True, export_normals=True, export_texcoords=False,
-        export_materials="EXPORT", export_cameras=False, export_lights=False,
-        export_extras=False, export_animations=False)
-    tris = sum(len(poly.vertices) - 2 for o in bpy.data.objects if o.type == "MESH" for poly in o.data.polygons)
-    wheel_tris = sum(len(poly.vertices) - 2 for poly in wheel_mesh.polygons)
-    print(f"{name}: {tris + 3 * wheel_tris} triangles with its four wheels -> {path}")
+    wheel_mesh = bc.wheels(p, tyre_m, rim_m)
+    bc.markers(p, body, pipes)
+    bc.export(name, wheel_mesh)
 
 
 def main():

@@ -234,10 +234,12 @@ def norm(a):
     return scale(a, 1 / l) if l > 1e-12 else (0, 1, 0)
 
 
-def body_part(p):
+def body_part(p, body=None, colour=None):
     """The painted lower body, with dark trim below the sills and at the bumpers' lower lips
-    (vertex colour), its section rings mirrored for the left half."""
-    body = Body(p)
+    (vertex colour), its section rings mirrored for the left half. `body` (a Body of `p`) and
+    `colour(p, body, point)` default to the racing cars' Body and body_colour."""
+    body = body or Body(p)
+    colour = colour or body_colour
     zs = body.stations(p.get("stations", 18))
     th = body.thetas(p.get("section_steps", 10))
     rings = []
@@ -245,14 +247,9 @@ def body_part(p):
         right = [body.section_point(z, t) for t in th]
         left = [(-x, y, zz) for (x, y, zz) in reversed(right)]
         rings.append(left[:-1] + right)  # from the left bottom over the top to the right bottom
-    trim = p.get("trim_color", (0.05, 0.05, 0.06, 1))
-    trim_h = p["ground"] + p.get("trim_h", 0.1)
-
-    def color(pt):
-        return body_colour(p, body, pt)
 
     part = Part("Body")
-    idx = loft(part, rings, color_fn=color)
+    idx = loft(part, rings, color_fn=lambda pt: colour(p, body, pt))
     # Close the underside: the bottom edges of the ring (first and last point) are joined
     # by a strip across the floor.
     for a, b in zip(idx, idx[1:]):
@@ -384,6 +381,15 @@ def surface_patch(body, z0, z1, th0, th1, nz, nt, offset, color, name, mirror=Tr
                 part.add_face([grid[i][j], grid[i][j + 1], grid[i + 1][j + 1], grid[i + 1][j]])
     orient_outwards_by_section(part, body)
     return part
+
+
+def lamp_parts(p, body):
+    """Head lamps ("Light") and tail lamps ("BrakeLight") on the body's surface."""
+    near, far, t0, t1 = p["head_lamp"]
+    head = surface_patch(body, body.zf - far, body.zf - near, t0, t1, 4, 3, 0.006, (1, 1, 1, 1), "Light")
+    near, far, t0, t1 = p["tail_lamp"]
+    tail = surface_patch(body, body.zr + near, body.zr + far, t0, t1, 3, 3, 0.006, (1, 1, 1, 1), "BrakeLight")
+    return head, tail
 
 
 def lathe(profile, segments, color_fn=None, name="Lathe"):
