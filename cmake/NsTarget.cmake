@@ -20,6 +20,13 @@ function(ns_target_defaults target)
       endif()
     endif()
   endif()
+  # Debug information is most of a debug build's size on disk (the asan build's objects
+  # alone took 4.5 GB); compressed sections cut that to about a third, and gdb and lld read
+  # them as they are.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-gz>)
+    target_link_options(${target} PRIVATE $<$<CONFIG:Debug>:-gz>)
+  endif()
   if(NS_SANITIZE)
     target_compile_options(${target} PUBLIC -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     target_link_options(${target} PUBLIC -fsanitize=address,undefined)
