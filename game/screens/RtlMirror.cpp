@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "engine/core/LoadContext.h"
 #include "engine/core/SceneObject.h"
@@ -20,11 +22,16 @@ namespace game {
 
 void RtlMirror::Configure(const nlohmann::json& settings, engine::LoadContext& ctx) {
   Component::Configure(settings, ctx);
-  auto it = settings.find("flip");
-  if (it == settings.end()) return;
-  if (!it->is_array()) return ctx.Error("flip must be a list of object names");
-  for (const auto& v : *it)
-    if (v.is_string()) flip_.push_back(v.get<std::string>());
+  for (auto [key, names] : {std::pair{"flip", &flip_}, std::pair{"keep", &keep_}}) {
+    auto it = settings.find(key);
+    if (it == settings.end()) continue;
+    if (!it->is_array()) {
+      ctx.Error(std::string(key) + " must be a list of object names");
+      continue;
+    }
+    for (const auto& v : *it)
+      if (v.is_string()) names->push_back(v.get<std::string>());
+  }
 }
 
 void RtlMirror::Start() {
@@ -61,7 +68,7 @@ void RtlMirror::Reflect(engine::Transform& parent) {
     auto* label = o.GetComponent<engine::Text>();
     if (label && !o.GetComponent<UIWjTextInt>() && !o.GetComponent<UIWjTextTag>())
       label->SetAlignment(TextDirection::Mirrored(label->alignment()));
-    Reflect(child);
+    if (std::find(keep_.begin(), keep_.end(), o.name()) == keep_.end()) Reflect(child);
   }
 }
 

@@ -16,7 +16,9 @@ namespace game {
 // anchors, pivot and x offset are reflected about its parent's centre, the labels no
 // language key binds swap left and right alignment (bound labels align themselves), and the
 // pictures named in "flip" (arrows) turn half round to point the other way. A reflection undoes
-// itself, so the authored layout comes back exactly. Authored settings: "flip" (object names).
+// itself, so the authored layout comes back exactly. Authored settings: "flip" (object names),
+// "keep" (objects that move to their mirrored place but keep their inside as authored, such
+// as a number's digit places).
 class RtlMirror : public engine::Component {
  public:
   bool mirrored() const { return mirrored_; }
@@ -29,7 +31,7 @@ class RtlMirror : public engine::Component {
   void Follow();
   void Reflect(engine::Transform& parent);
 
-  std::vector<std::string> flip_;
+  std::vector<std::string> flip_, keep_;
   bool mirrored_ = false;
 };
 

@@ -124,6 +124,12 @@ constexpr std::array<std::string_view, kTextTagCount> kNames = {
     "Rate_us",
     "Photo_mode",
     "MessageOneParameter_Picture_saved",
+    "Hud_position",
+    "Hud_lap",
+    "Hud_out_in",
+    "Hud_kmh",
+    "Wrong_way",
+    "Hud_seconds",
 };
 }  // namespace
 

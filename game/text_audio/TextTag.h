@@ -126,9 +126,15 @@ enum class TextTag {
   Rate_us = 115,
   Photo_mode = 116,
   MessageOneParameter_Picture_saved = 117,
+  Hud_position = 118,
+  Hud_lap = 119,
+  Hud_out_in = 120,
+  Hud_kmh = 121,
+  Wrong_way = 122,
+  Hud_seconds = 123,
 };
 
-inline constexpr int kTextTagCount = 118;
+inline constexpr int kTextTagCount = 124;
 
 // The enumerator name ("Initial", "_7Days_gifts" ...); empty for a value outside the table.
 std::string_view TextTagName(TextTag tag);

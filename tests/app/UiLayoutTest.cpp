@@ -94,9 +94,11 @@ TEST(RaceLayout, ButtonsAndReadOutsStayApartAndOnScreenAtEveryShape) {
   engine::SceneObject* pause = world.Instantiate("PauseView");
   engine::SceneObject* over = world.Instantiate("OverView");
   ASSERT_TRUE(hud && buttons && pause && over);
-  const std::vector<std::string> readOuts = {"RankBox", "LapBox", "SpeedBox", "MiniMap",
-                                             "NitroReady"};
-  Show(hud, {"UIRoot", "NitroReady"});
+  // An elimination race shows its countdown box, the "out" notice and the wrong-way warning
+  // all at once.
+  const std::vector<std::string> readOuts = {"RankBox",    "LapBox",         "SpeedBox",  "MiniMap",
+                                             "NitroReady", "EliminationBox", "imgNixing", "OutBox"};
+  Show(hud, {"UIRoot", "NitroReady", "EliminationBox", "imgNixing", "OutBox"});
   Show(buttons, {"UIRoot"});
   Show(pause, {"UIRoot", "imgPause"});
   Show(over, {"UIRoot", "imgSettlement", "btnRunAgain", "btnContinue", "btnGetFreeCoins"});
@@ -111,7 +113,7 @@ TEST(RaceLayout, ButtonsAndReadOutsStayApartAndOnScreenAtEveryShape) {
       std::vector<Box> race;
       Collect(*hud, readOuts, race);
       Collect(*buttons, readOuts, race);
-      EXPECT_GE(race.size(), 8u);
+      EXPECT_GE(race.size(), 11u);
       ExpectApartAndOnScreen(race, shape.size);
     }
     for (engine::SceneObject* page : {pause, over}) {

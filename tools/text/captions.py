@@ -121,4 +121,11 @@ CAPTIONS = [
     ("Rate_us", "Rate us", "给我们评分", "Notez-nous", "Valóranos", "Avalie-nos", "Bewerte uns", "Оцените нас", "قيّمنا", "評価する", "평가하기"),
     ("Photo_mode", "Photo mode", "拍照模式", "Mode photo", "Modo foto", "Modo foto", "Fotomodus", "Фоторежим", "وضع الصور", "フォトモード", "포토 모드"),
     ("MessageOneParameter_Picture_saved", "Picture saved: {0}", "照片已保存：{0}", "Photo enregistrée : {0}", "Foto guardada: {0}", "Foto salva: {0}", "Bild gespeichert: {0}", "Снимок сохранён: {0}", "تم حفظ الصورة: {0}", "写真を保存しました：{0}", "사진 저장됨: {0}"),
+    # The race HUD's captions: short, they sit in small boxes beside big figures.
+    ("Hud_position", "POS", "名次", "RANG", "POS", "POS", "PLATZ", "МЕСТО", "المركز", "順位", "순위"),
+    ("Hud_lap", "LAP", "圈数", "TOUR", "VUELTA", "VOLTA", "RUNDE", "КРУГ", "اللفة", "ラップ", "랩"),
+    ("Hud_out_in", "OUT IN", "距淘汰", "ÉLIM. DANS", "FUERA EN", "FORA EM", "RAUS IN", "ВЫЛЕТ ЧЕРЕЗ", "الإقصاء بعد", "脱落まで", "탈락까지"),
+    ("Hud_kmh", "km/h", "公里/时", "km/h", "km/h", "km/h", "km/h", "км/ч", "كم/س", "km/h", "km/h"),
+    ("Wrong_way", "WRONG WAY", "逆行", "SENS INVERSE", "SENTIDO CONTRARIO", "CONTRAMÃO", "FALSCHE RICHTUNG", "НЕ ТУДА", "اتجاه خاطئ", "逆走", "역주행"),
+    ("Hud_seconds", "s", "秒", "s", "s", "s", "s", "с", "ث", "秒", "초"),
 ]

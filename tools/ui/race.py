@@ -71,14 +71,16 @@ def game_info_view():
                 [image('race/hud_panel', color=[1, 1, 1, 0.92])], [
                     node('Accent', rect('stretch-bottom', (0, 0), (0, 6), (0.5, 0)),
                          [image('ui/panel_header_orange', sliced=True)]),
-                    label('posCaption', 'POS', 18, (-88, 34), (56, 24), color=ORANGE),
-                    digits('digRank', 1, 84, (-36, 2), 56),
-                    label('txtCarsNum', '/8', 40, (46, -8), (100, 56), align='MiddleLeft',
+                    label('posCaption', 'POS', 17, (-83, 42), (66, 22), align='MiddleLeft', color=ORANGE,
+                          tag='Hud_position'),
+                    digits('digRank', 1, 84, (-16, 2), 56),
+                    label('txtCarsNum', '/8', 40, (66, -8), (100, 56), align='MiddleLeft',
                           color=PALE),
                 ])
     lap = node('LapBox', rect('top-right', (-MX - 130, -MY - 64), (260, 128)),
                [image('race/hud_panel', color=[1, 1, 1, 0.92])], [
-                   label('lapCaption', 'LAP', 20, (-96, 28), (60, 30), color=ORANGE),
+                   label('lapCaption', 'LAP', 20, (-84, 28), (76, 30), align='MiddleLeft', color=ORANGE,
+                         tag='Hud_lap'),
                    label('txtLap', '1', 50, (-8, 26), (80, 60), align='MiddleRight'),
                    label('txtLapNum', '/3', 34, (78, 22), (90, 50), align='MiddleLeft',
                          color=PALE),
@@ -94,8 +96,8 @@ def game_info_view():
     speed = node('SpeedBox', rect('bottom', (0, MY + 74), (300, 148)),
                  [image('race/hud_panel', color=[1, 1, 1, 0.85])], [
                      digits('digCurrentSpeed', 3, 80, (-22, 20), 50),
-                     label('kmh', 'km/h', 24, (104, 4), (70, 30), align='MiddleLeft',
-                           color=PALE),
+                     label('kmh', 'km/h', 24, (108, 4), (78, 30), align='MiddleLeft',
+                           color=PALE, tag='Hud_kmh'),
                      # The nitro tank along the bottom, the bottle boost above it.
                      icon('icons/nitro', (22, 22), (-140, -52), name='tankIcon'),
                      node('FuelBg', rect('bottom', (10, 18), (250, 18)), [image('ui/bar_bg')], [
@@ -127,20 +129,25 @@ def game_info_view():
                            icon('icons/nitro', (24, 24), (-86, 0)),
                            label('nitroText', 'NITRO', 20, (10, 0), (160, 30), tag='Nos')],
                        active=False)
-    wrong = node('imgNixing', rect('top', (0, -MY - 160), (420, 96)),
+    wrong = node('imgNixing', rect('top', (0, -MY - 226), (400, 88)),
                  [image('ui/btn_red', color=[1, 1, 1, 0.92])], [
-                     icon('icons/warning', (60, 60), (-160, 0)),
-                     icon('icons/arrow_down', (44, 44), (160, 0)),
-                     label('txtNixing', 'WRONG WAY', 40, (0, 0), (280, 70)),
+                     icon('icons/warning', (60, 60), (-162, 0)),
+                     icon('icons/arrow_down', (44, 44), (162, 0)),
+                     label('txtNixing', 'WRONG WAY', 34, (0, 0), (270, 70), tag='Wrong_way'),
                  ], active=False)
-    elim = node('EliminationBox', rect('top', (0, -MY - 40), (280, 72)),
-                [image('race/hud_panel', color=[1, 1, 1, 0.92])], [
+    # Right to left, the box reads icon, caption, count, unit from the right; the count's
+    # digits keep their order.
+    elim = node('EliminationBox', rect('top', (0, -MY - 40), (290, 72)),
+                [image('race/hud_panel', color=[1, 1, 1, 0.92]),
+                 {'type': 'RtlMirror', 'keep': ['digNexteltminationTime']}], [
                     node('Accent', rect('stretch-bottom', (0, 0), (0, 5), (0.5, 0)),
                          [image('ui/panel_header_orange', sliced=True)]),
-                    icon('icons/warning', (38, 38), (-104, 0), name='elimIcon'),
-                    label('elimCaption', 'OUT IN', 24, (-30, 0), (100, 40), color=PALE),
-                    digits('digNexteltminationTime', 2, 44, (58, 0), 30, color=ORANGE),
-                    label('elimUnit', 's', 24, (104, -6), (24, 40), color=PALE),
+                    icon('icons/warning', (38, 38), (-118, 0), name='elimIcon'),
+                    label('elimCaption', 'OUT IN', 22, (-40, 0), (120, 40), align='MiddleRight',
+                          color=PALE, tag='Hud_out_in'),
+                    digits('digNexteltminationTime', 2, 44, (52, 0), 28, color=ORANGE),
+                    label('elimUnit', 's', 24, (102, -6), (30, 40), align='MiddleLeft',
+                          color=PALE, tag='Hud_seconds'),
                 ], active=False)
     # The last seconds before an elimination: a red disc with the count, popping in large.
     out_time = node('PlayerOutTime', rect('center', (0, 110), (200, 200)), [], [
@@ -149,9 +156,9 @@ def game_info_view():
         node('Disc', rect('center', (0, 0), (184, 184)),
              [image('ui/btn_round_red', sliced=False, color=[1, 1, 1, 0.92])]),
         digits('digPlayerOutTime', 1, 130, (0, 4), 100, color=WHITE)], active=False)
-    out = node('OutBox', rect('top', (0, -MY - 118), (520, 60)), [image('ui/toast')], [
-        icon('icons/warning', (34, 34), (-230, 0), name='outIcon'),
-        label('txtOut', 'OUT', 30, (14, 0), (440, 56), color='#ff6a5c')], active=False)
+    out = node('OutBox', rect('top', (0, -MY - 140), (400, 60)), [image('ui/toast')], [
+        icon('icons/warning', (34, 34), (-172, 0), name='outIcon'),
+        label('txtOut', 'OUT', 30, (16, 0), (336, 56), color='#ff6a5c')], active=False)
     tags = node('NameTags', rect('stretch', size=(0, 0)), [{'type': 'NameTags'}],
                 [name_tag(i) for i in range(7)])
     root = node('UIRoot', rect('stretch', size=(0, 0)), [],
@@ -192,9 +199,9 @@ def game_view():
         hold_button('btnControll', 'top-left', (MX + 48 + 108, -MY - 116 - 66), 96,
                     'race/race_arrows'),
         # The photo mode (its own shutter takes pictures) and a picture of the race as it is.
-        hold_button('btnJieTu', 'top-right', (-MX - 260 - 60 - 108, -MY - 50), 84,
+        hold_button('btnJieTu', 'top-left', (MX + 48, -MY - 116 - 66 - 100), 84,
                     'race/race_screenshot'),
-        hold_button('btnScreenshot', 'top-right', (-MX - 260 - 60 - 204, -MY - 50), 84,
+        hold_button('btnScreenshot', 'top-left', (MX + 48 + 108, -MY - 116 - 66 - 100), 84,
                     'ui/btn_round_orange', 'icons/share'),
     ]
     root = node('UIRoot', rect('stretch', size=(0, 0)), [], [arrows, tilt] + top)

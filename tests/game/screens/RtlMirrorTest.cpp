@@ -94,4 +94,15 @@ TEST_F(RtlRow, ABoundLabelIsLeftToItsOwnAlignment) {
   EXPECT_EQ(text.alignment(), engine::TextAnchor::MiddleRight) << "mirrored once, not twice";
 }
 
+// A number's digit places keep their order: a kept group moves as a whole, its inside as
+// authored.
+TEST_F(RtlRow, AKeptGroupMovesWholeAndKeepsItsInside) {
+  mirror->Configure(nlohmann::json{{"keep", {"group"}}}, ctx);
+  const glm::vec2 lockLtr = Centre(lock), pictureLtr = Centre(picture);
+  TextLuangerManager::ChangeLuanage(LanguageType::Arabic);
+  Frame();
+  EXPECT_NEAR(Centre(lock).x, lockLtr.x, 0.01f) << "inside the kept group nothing moves";
+  EXPECT_GT(Centre(picture).x, pictureLtr.x + 100.f) << "outside it the row still mirrors";
+}
+
 }  // namespace
