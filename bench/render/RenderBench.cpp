@@ -5,7 +5,9 @@
 //   ShowroomFrame     the garage showroom with a car on its stand;
 //   ProvingEightCars  eight cars sliding round each other on the proving ground at dusk,
 //                     with shadows, tyre smoke, skid marks and four nitro flames burning,
-//                     on high and on low quality.
+//                     on high and on low quality;
+//   ProvingTraffic    the street traffic's six cars (two of each kind) and the police car
+//                     with its light bar, parked in two rows before the camera.
 // With NS_BENCH_SHOTS=DIR each frame is also written to DIR/<name>.png once measured.
 #include <benchmark/benchmark.h>
 
@@ -33,6 +35,9 @@
 #include "engine/resources/Resources.h"
 #include "game/data/SheetCarStats.h"
 #include "game/race/PlayShare.h"
+#include "game/race/ai/VPC_AICarController.h"
+#include "game/race/traffic/AI_Traffic.h"
+#include "game/race/traffic/PoliceLights.h"
 #include "vehicle/camera/CameraComponents.h"
 #include "vehicle/car/CarEffects.h"
 #include "vehicle/car/VPC_CarControllerV3.h"
@@ -229,6 +234,46 @@ BENCHMARK(BM_ProvingEightCars)
     ->Args({1280, 720, 0})
     ->Iterations(120)
     ->Unit(benchmark::kMillisecond);
+
+// The street traffic as the race draws it: two of each traffic car and the police car with
+// its flashing light bar, parked in two rows across the proving ground's lane.
+void BM_ProvingTraffic(benchmark::State& state) {
+  Rig rig;
+  if (!rig.Open(state)) return;
+  engine::World& w = *rig.world;
+  w.registry().Register<game::AI_Traffic>("AI_Traffic");
+  w.registry().Register<game::PoliceLights>("PoliceLights");
+  w.registry().Register<game::VPC_AICarController>("VPC_AICarController");
+  if (!w.LoadScene("Proving")) {
+    state.SkipWithError("no Proving scene");
+    return;
+  }
+  w.Step(1.0 / 60.0);
+  const glm::vec3 centre{400.f, 0.05f, 300.f};
+  const char* names[7] = {"TrafficVan",   "TrafficTaxi", "TrafficSmall", "PoliceCar",
+                          "TrafficSmall", "TrafficTaxi", "TrafficVan"};
+  for (int i = 0; i < 7; ++i) {
+    engine::SceneObject* o = w.Instantiate(names[i]);
+    if (!o) {
+      state.SkipWithError("a traffic template is missing");
+      return;
+    }
+    const float x = (static_cast<float>(i % 4) - 1.5f) * 3.2f;
+    const float z = static_cast<float>(i / 4) * 8.f;
+    o->transform().SetPosition(centre + glm::vec3(x, 0.f, z));
+    // Parked: no lane to drive, no racer's driving.
+    if (auto* t = o->GetComponent<game::AI_Traffic>()) t->SetEnabled(false);
+    if (auto* r = o->GetComponent<game::VPC_AICarController>()) r->SetEnabled(false);
+  }
+  engine::SceneObject& camObj = w.CreateObject("BenchCamera");
+  auto& cam = camObj.AddComponent<engine::Camera>();
+  cam.SetFieldOfView(60.f);
+  camObj.transform().SetPosition(centre + glm::vec3(-4.f, 3.5f, -11.f));
+  camObj.transform().LookAt(centre + glm::vec3(0.f, 0.6f, 4.f));
+  for (int i = 0; i < 60; ++i) w.Step(1.0 / 60.0);  // settle on the wheels, batch, compile
+  rig.Measure(state, "proving-traffic");
+}
+BENCHMARK(BM_ProvingTraffic)->Args({1280, 720})->Iterations(120)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

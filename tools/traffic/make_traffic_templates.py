@@ -127,7 +127,9 @@ def civilian(name, rgb, mass, top, torque):
            "components": [rb, box,
                           {"type": "AI_Traffic", "maxSpeed": top, "enginTorque": torque,
                            "steerAngle": 30, "highspeedsteerAngle": 10,
-                           "highspeedsteerAngleAtspeed": 100}],
+                           "highspeedsteerAngleAtspeed": 100},
+                          # Body, glass, lamps and wheels draw as part batches, as the racers'.
+                          {"type": "PartBatch"}],
            "children": children}
     save(TEMPLATES, name, doc)
 
@@ -145,6 +147,8 @@ def police():
     share["bodyMaterial"] = "Police_Body"
     share.pop("spoilerMaterial", None)
     doc["components"].append({"type": "PoliceLights", "period": 0.18})
+    if not any(c["type"] == "PartBatch" for c in doc["components"]):
+        doc["components"].append({"type": "PartBatch"})
     children = []
     for ch in doc["children"]:
         if ch["name"] in ("Info", "LightBar"):

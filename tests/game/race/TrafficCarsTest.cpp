@@ -15,6 +15,8 @@
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PartBatch.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/resources/Resources.h"
@@ -34,6 +36,22 @@ constexpr float kCarsStep = 1.f / 60.f;
 constexpr float kRacerRayHeight = 0.44f;
 
 // The shipped traffic and police cars on flat ground.
+// Every renderer below `car` draws inside its part batches (at most two: solid and glass),
+// but the contact shadow, a textured blob drawn on its own as under the racers.
+void ExpectDrawnInPartBatches(SceneObject& car) {
+  auto* batch = car.GetComponent<PartBatch>();
+  ASSERT_NE(batch, nullptr) << "no part batch";
+  EXPECT_GE(batch->batches().size(), 1u);
+  EXPECT_LE(batch->batches().size(), 2u);
+  std::vector<MeshRenderer*> renderers;
+  car.GetComponentsInChildren(renderers, true);
+  int alone = 0;
+  for (MeshRenderer* r : renderers)
+    if (!r->merged() && r->mergedParts().empty() && r->sceneObject().name() != "ContactShadow")
+      ++alone;
+  EXPECT_EQ(alone, 0) << "renderers drawn on their own";
+}
+
 struct TrafficCars : ::testing::Test {
   World world{WorldOptions{ShippedAssets::Root().string()}};
   Resources resources{world.options().assetsDir};
@@ -75,6 +93,7 @@ TEST_F(TrafficCars, EachStandsOnItsWheelsInTheWayOfARacersRays) {
     Run(1.5f);
     ASSERT_TRUE(world.loadErrors().empty()) << world.loadErrors().front();
     EXPECT_GT(car->transform().up().y, 0.98f) << "not on its wheels";
+    ExpectDrawnInPartBatches(*car);
     // Straight ahead from behind, at a racer's ray height: the ray meets this car's body.
     RaycastHit hit;
     ASSERT_TRUE(physics->Raycast({x, kRacerRayHeight, -10.f}, {0.f, 0.f, 1.f}, hit, 20.f,
@@ -95,6 +114,7 @@ TEST_F(TrafficCars, PoliceLightBarFlashesRedAndBlueInTurn) {
   SceneObject* blue = lights->blue.get();
   ASSERT_NE(red, nullptr);
   ASSERT_NE(blue, nullptr);
+  ExpectDrawnInPartBatches(*police);
   std::vector<bool> redOn;
   for (float t = 0.f; t < 8.f * lights->period; t += kCarsStep) {
     world.Step(kCarsStep);
