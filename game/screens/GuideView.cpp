@@ -1,6 +1,7 @@
 #include "game/screens/GuideView.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -38,22 +39,92 @@ constexpr int kLessonFuel = 2;        // seconds of tank each nitro tap of the l
 constexpr glm::vec2 kSkipUnderChoice{0.f, -640.f};
 constexpr glm::vec2 kSkipUnderHint{250.f, -208.f};
 constexpr const char* kSteerButtons[] = {"btnSteerLeft", "btnSteerRight"};
-// The scheme's brake (a steered brake at speed drifts) and nitro buttons.
-const char* BrakeButton(bool arrows) {
-  return arrows ? "btnBrakeA1" : "btnBrakeG";
-}
-const char* DriftButton(bool arrows) {
-  return arrows ? "btnBrakeA2" : "btnBrakeG";
-}
-const char* NitroButton(bool arrows) {
-  return arrows ? "btnFullA1" : "btnFullG";
-}
 
 void Click() {
-  if (auto* s = SoundManager::Instance.get()) s->PlayAudio(MusicName::click);
+  Sound(MusicName::click);
 }
 
 }  // namespace
+
+// What completes a lesson.
+enum class GuideView::Learn {
+  Steer,      // a steer past the dead zone
+  SteerHeld,  // steering past the dead zone for kHoldToLearn of real time, in all
+  Brake,      // the brake held
+  DriftLeft,  // a left steer with the drift (or the brake) held
+  DriftHeld,  // steering with the drift (or the brake) held for kHoldToLearn, in all
+  Nitro,      // the nitro burning
+};
+
+// One lesson in one control scheme: its hint, the race buttons the right and the left hand
+// point at (null: that hand hides), the buttons that go off as it shows and the ones that
+// take a finger, and the input that completes it.
+struct GuideView::Scheme {
+  const char* hint;
+  const char* rightHand;
+  const char* leftHand;
+  Buttons off;
+  const char* on[2];
+  Learn learn;
+};
+
+// A lesson: it freezes the clock and shows its scheme's part until its input comes; then
+// the clock runs, the hint and hands hide, `after` opens (Steering: the steering buttons,
+// the brakes stay off; All: every driving button), the log says what was learnt and the
+// tutorial goes on to `next`, and to the sequence `then` that brings the next lesson. A
+// nitro lesson fills the tank for one tap first.
+struct GuideView::Lesson {
+  Step step;
+  Scheme tilt, arrows;
+  bool fuel;
+  const char* shown;   // log line as it shows (null: none)
+  const char* learnt;  // log line once learnt (null: none)
+  Buttons after;
+  Step next;
+  engine::Sequence (GuideView::*then)();  // the next lesson, later (null: none)
+};
+
+const GuideView::Lesson& GuideView::LessonOf(Step step) {
+  using B = Buttons;
+  using L = Learn;
+  // In the order the tutorial gives them. Each scheme: hint, right hand, left hand, off, on,
+  // what completes it.
+  // clang-format off
+  static const Lesson kLessons[] = {
+      {Step::SteerLesson,
+       {"Tilt device to control direction", nullptr, nullptr, B::None, {}, L::SteerHeld},
+       {"Top to control direction", "btnSteerRight", "btnSteerLeft", B::None,
+        {"btnSteerLeft", "btnSteerRight"}, L::Steer},
+       false, nullptr, "tutorial: steering learnt", B::Steering, Step::Idle, nullptr},
+      {Step::BrakeLesson,
+       {"Tap to brake or reserver", "btnBrakeG", nullptr, B::SteerAndBrake, {"btnBrakeG"}, L::Brake},
+       {"Tap to brake or reserver", "btnBrakeA1", nullptr, B::SteerAndBrake, {"btnBrakeA1"}, L::Brake},
+       false, "tutorial: the brake lesson", "tutorial: braking learnt", B::Steering, Step::Idle,
+       nullptr},
+      {Step::DriftLesson,
+       {"Tilt device and brake gently to complete drift", nullptr, "btnBrakeG", B::SteerAndBrake,
+        {"btnBrakeG"}, L::DriftHeld},
+       {"Hold steering wheel and brake gently to complete drift", "btnSteerLeft", "btnBrakeA2",
+        B::SteerAndBrake, {"btnSteerLeft", "btnBrakeA2"}, L::DriftLeft},
+       false, "tutorial: the drift lesson", "tutorial: drifting learnt", B::All, Step::Idle,
+       &GuideView::NitroLessonLater},
+      {Step::NitroFirst,
+       {"Tap to use Nitro sprint", "btnFullG", nullptr, B::None, {"btnFullG"}, L::Nitro},
+       {"Tap to use Nitro sprint", "btnFullA1", nullptr, B::Steering, {"btnFullA1"}, L::Nitro},
+       true, "tutorial: the nitro lesson", nullptr, B::All, Step::NitroFirst,
+       &GuideView::SecondNitroLater},
+      {Step::NitroSecond,
+       {"Tap again to use", "btnFullG", nullptr, B::None, {"btnFullG"}, L::Nitro},
+       {"Tap again to use", "btnFullA1", nullptr, B::Steering, {"btnFullA1"}, L::Nitro},
+       true, nullptr, "tutorial: nitro learnt; free driving to the finish", B::All, Step::Done,
+       nullptr},
+  };
+  // clang-format on
+  for (const auto& l : kLessons)
+    if (l.step == step) return l;
+  assert(false && "a step without a lesson");
+  return kLessons[0];
+}
 
 void GuideView::Awake() {
   PanelBase<GuideView>::Awake();
@@ -219,10 +290,7 @@ void GuideView::Update() {
   if (step_ == Step::Choice)
     if (auto* buttons = GameView::Instance.get(); buttons && buttons->isShown())
       engine::ServiceOr<RaceView, NullRaceView>(world()).ShowRacePanels(false);
-  if (guideAction) {
-    auto action = guideAction;  // it may clear itself
-    action();
-  }
+  if (lesson_ && Learnt(Current().learn)) EndLesson(lesson_->step);
 }
 
 // ---- step 1: the control choice
@@ -273,7 +341,7 @@ void GuideView::Choose(bool arrows) {
 void GuideView::OnBtnSkipClick() {
   Click();
   engine::Log::Info("tutorial: skipped");
-  guideAction = nullptr;
+  lesson_ = nullptr;
   step_ = Step::Done;
   if (auto* pm = PlayerManager::Instance) pm->SetGuideEd(true);
   GameManager::GaEvent("Guide", "Skip");
@@ -282,141 +350,142 @@ void GuideView::OnBtnSkipClick() {
   world().LoadScene(kSkipScene);
 }
 
+// ---- the lessons
+
+const GuideView::Scheme& GuideView::Current() const {
+  return arrows_ ? lesson_->arrows : lesson_->tilt;
+}
+
+void GuideView::Off(Buttons buttons) {
+  switch (buttons) {
+    case Buttons::None:
+      break;
+    case Buttons::Steering:
+      SetSteering(false);
+      break;
+    case Buttons::SteerAndBrake:
+      ForbiddenBtn();
+      break;
+    case Buttons::All:
+      ForbiddenBtn();
+      for (const char* name : {"btnFullA1", "btnFullA2", "btnFullG"}) SetBtn(name, false);
+      break;
+  }
+}
+
+void GuideView::BeginLesson(Step step) {
+  const Lesson& lesson = LessonOf(step);
+  if (lesson.fuel) {
+    // The lesson brings its own nitro: the tank holds what one tap burns.
+    GameControll* race = GameControll::Current();
+    if (!race || !race->start) return;
+    if (!race->useFull) race->AddFull(kLessonFuel);
+  }
+  lesson_ = &lesson;
+  step_ = step;
+  t = 0.f;
+  const Scheme& scheme = Current();
+  Show();
+  Freeze(true);
+  Off(scheme.off);
+  ShowMessage(scheme.hint);
+  SetImgHandRight(scheme.rightHand != nullptr,
+                  scheme.rightHand ? RaceButton(scheme.rightHand) : nullptr);
+  SetImgHandLeft(scheme.leftHand != nullptr,
+                 scheme.leftHand ? RaceButton(scheme.leftHand) : nullptr);
+  for (const char* name : scheme.on)
+    if (name) SetBtn(name, true);
+  if (lesson.shown) engine::Log::Info("{}", lesson.shown);
+}
+
+bool GuideView::Learnt(Learn how) {
+  const float steer = Steer();
+  const bool steering = std::fabs(steer) > kSteerDeadZone;
+  const float dt = world().time().unscaledDeltaTime();
+  switch (how) {
+    case Learn::Steer:
+      return steering;
+    case Learn::SteerHeld:
+      if (steering) t += dt;
+      return t > kHoldToLearn;
+    case Learn::Brake:
+      return BrakeHeld();
+    case Learn::DriftLeft:
+      return steer < -kSteerDeadZone && (DriftHeld() || BrakeHeld());
+    case Learn::DriftHeld:
+      if (steering && (DriftHeld() || BrakeHeld())) t += dt;
+      return t > kHoldToLearn;
+    case Learn::Nitro: {
+      GameControll* race = GameControll::Current();
+      return race && race->useFull;
+    }
+  }
+  return false;
+}
+
+void GuideView::EndLesson(Step step) {
+  if (!lesson_ || lesson_->step != step) return;
+  const Lesson& lesson = *lesson_;
+  lesson_ = nullptr;
+  t = 0.f;
+  Freeze(false);
+  HideMessage();
+  SetImgHandRight(false, nullptr);
+  SetImgHandLeft(false, nullptr);
+  if (lesson.after == Buttons::All) {
+    EnableAll();
+  } else {
+    // The car steers from the arrows and keys too, whatever the scheme; the brakes wait.
+    ForbiddenBtn();
+    SetSteering(true);
+  }
+  if (lesson.learnt) engine::Log::Info("{}", lesson.learnt);
+  step_ = lesson.next;
+  if (step_ == Step::Done) Hide();
+  if (lesson.then) StartSequence("Next", (this->*lesson.then)());
+}
+
 // ---- step 2: steering
 
 engine::Sequence GuideView::SteerLessonLater() {
   co_await engine::Wait(2.0);
-  Freeze(true);
-  t = 0.f;
   // Skip stays on the first hint, under the hint box.
   PlaceSkip(kSkipUnderHint);
-  if (arrows_) {
-    ShowMessage("Top to control direction");
-    SetImgHandRight(true, RaceButton("btnSteerRight"));
-    SetImgHandLeft(true, RaceButton("btnSteerLeft"));
-    SetSteering(true);
-    guideAction = [this] {
-      if (std::fabs(Steer()) > kSteerDeadZone) OnBtnStreeClick();
-    };
-  } else {
-    ShowMessage("Tilt device to control direction");
-    guideAction = [this] { CheckInputSteer(); };
-  }
-}
-
-void GuideView::CheckInputSteer() {
-  if (std::fabs(Steer()) > kSteerDeadZone) t += world().time().unscaledDeltaTime();
-  if (t <= kHoldToLearn) return;
-  Freeze(false);
-  HideMessage();
-  guideAction = nullptr;
-  t = 0.f;
-  // The car steers from the arrows and keys too, whatever the scheme.
-  SetSteering(true);
-  step_ = Step::Idle;
-  engine::Log::Info("tutorial: steering learnt");
+  BeginLesson(Step::SteerLesson);
 }
 
 void GuideView::OnBtnStreeClick() {
-  guideAction = nullptr;
-  ForbiddenBtn();
-  Freeze(false);
-  SetSteering(true);
-  SetImgHandRight(false, nullptr);
-  SetImgHandLeft(false, nullptr);
-  HideMessage();
-  step_ = Step::Idle;
-  engine::Log::Info("tutorial: steering learnt");
+  EndLesson(Step::SteerLesson);
 }
 
-// ---- step 3: the brake
+// ---- step 3: the brake, from the track's trigger
 
 void GuideView::ShowHintForBtnBrake() {
   if (brakeLessonSeen_ || step_ == Step::Done) return;
   brakeLessonSeen_ = true;
   // A lesson still waiting for its input ends here: the new one takes the screen.
   StopSequence("Steer");
-  guideAction = nullptr;
-  step_ = Step::BrakeLesson;
-  Show();
-  ForbiddenBtn();
-  ShowMessage("Tap to brake or reserver");
-  Freeze(true);
-  SetImgHandLeft(false, nullptr);
-  SetImgHandRight(true, RaceButton(BrakeButton(arrows_)));
-  SetBtn(BrakeButton(arrows_), true);
-  guideAction = [this] {
-    if (BrakeHeld()) OnBtnBrakeClick();
-  };
-  engine::Log::Info("tutorial: the brake lesson");
+  BeginLesson(Step::BrakeLesson);
 }
 
 void GuideView::OnBtnBrakeClick() {
-  guideAction = nullptr;
-  Freeze(false);
-  HideMessage();
-  SetImgHandRight(false, nullptr);
-  SetImgHandLeft(false, nullptr);
-  SetSteering(true);
-  SetBtn(BrakeButton(arrows_), false);
-  step_ = Step::Idle;
-  engine::Log::Info("tutorial: braking learnt");
+  EndLesson(Step::BrakeLesson);
 }
 
-// ---- step 4: the drift
+// ---- step 4: the drift, from the track's trigger
 
 void GuideView::ShowHintForDift() {
   if (driftLessonSeen_ || step_ == Step::Done) return;
   driftLessonSeen_ = true;
   StopSequence("Steer");
-  guideAction = nullptr;
-  step_ = Step::DriftLesson;
-  Show();
-  Freeze(true);
-  isSet = false;
-  t = 0.f;
-  ForbiddenBtn();
-  if (arrows_) {
-    ShowMessage("Hold steering wheel and brake gently to complete drift");
-    SetBtn("btnSteerLeft", true);
-    SetBtn(DriftButton(arrows_), true);
-    SetImgHandRight(true, RaceButton("btnSteerLeft"));
-    SetImgHandLeft(true, RaceButton(DriftButton(arrows_)));
-    // Only the left turn with the drift (or the brake) completes it.
-    guideAction = [this] {
-      if (Steer() < -kSteerDeadZone && (DriftHeld() || BrakeHeld())) HintOver();
-    };
-  } else {
-    ShowMessage("Tilt device and brake gently to complete drift");
-    SetBtn(DriftButton(arrows_), true);
-    SetImgHandRight(false, nullptr);
-    SetImgHandLeft(true, RaceButton(DriftButton(arrows_)));
-    guideAction = [this] { CheckInputSteerDift(); };
-  }
-  engine::Log::Info("tutorial: the drift lesson");
-}
-
-void GuideView::CheckInputSteerDift() {
-  if (std::fabs(Steer()) <= kSteerDeadZone) return;
-  isSet = true;
-  if (DriftHeld() || BrakeHeld()) t += world().time().unscaledDeltaTime();
-  if (t > kHoldToLearn) HintOver();
+  BeginLesson(Step::DriftLesson);
 }
 
 void GuideView::HintOver() {
-  guideAction = nullptr;
-  Freeze(false);
-  HideMessage();
-  SetImgHandRight(false, nullptr);
-  SetImgHandLeft(false, nullptr);
-  EnableAll();
-  t = 0.f;
-  step_ = Step::Idle;
-  engine::Log::Info("tutorial: drifting learnt");
-  StartSequence("Nitro", NitroLessonLater());
+  EndLesson(Step::DriftLesson);
 }
 
-// ---- the nitro lesson, after the drift
+// ---- the nitro lesson, after the drift: two taps
 
 engine::Sequence GuideView::NitroLessonLater() {
   co_await engine::Wait(2.5);
@@ -424,31 +493,11 @@ engine::Sequence GuideView::NitroLessonLater() {
 }
 
 void GuideView::ShowHintForBtnFull() {
-  GameControll* race = GameControll::Current();
-  if (!race || !race->start || step_ == Step::Done) return;
-  // The lesson brings its own nitro: the tank holds what one tap burns.
-  if (!race->useFull) race->AddFull(kLessonFuel);
-  step_ = Step::NitroFirst;
-  Show();
-  Freeze(true);
-  ShowMessage("Tap to use Nitro sprint");
-  if (arrows_) SetSteering(false);
-  SetImgHandRight(true, RaceButton(NitroButton(arrows_)));
-  SetBtn(NitroButton(arrows_), true);
-  guideAction = [this] {
-    if (GameControll* r = GameControll::Current(); r && r->useFull) OnFullClickOnce();
-  };
-  engine::Log::Info("tutorial: the nitro lesson");
+  if (step_ != Step::Done) BeginLesson(Step::NitroFirst);
 }
 
 void GuideView::OnFullClickOnce() {
-  guideAction = nullptr;
-  Freeze(false);
-  HideMessage();
-  SetImgHandRight(false, nullptr);
-  SetImgHandLeft(false, nullptr);
-  if (arrows_) SetSteering(true);
-  StartSequence("Nitro", SecondNitroLater());
+  EndLesson(Step::NitroFirst);
 }
 
 engine::Sequence GuideView::SecondNitroLater() {
@@ -457,30 +506,11 @@ engine::Sequence GuideView::SecondNitroLater() {
     return !r || !r->useFull;
   });
   co_await engine::Wait(0.8);
-  GameControll* race = GameControll::Current();
-  if (!race || !race->start) co_return;
-  race->AddFull(kLessonFuel);
-  step_ = Step::NitroSecond;
-  Freeze(true);
-  ShowMessage("Tap again to use");
-  if (arrows_) SetSteering(false);
-  SetImgHandRight(true, RaceButton(NitroButton(arrows_)));
-  guideAction = [this] {
-    if (GameControll* r = GameControll::Current(); r && r->useFull) OnFullClickTwice();
-  };
+  BeginLesson(Step::NitroSecond);
 }
 
 void GuideView::OnFullClickTwice() {
-  guideAction = nullptr;
-  Freeze(false);
-  HideMessage();
-  SetImgHandRight(false, nullptr);
-  SetImgHandLeft(false, nullptr);
-  // The lessons are over: every driving button to the finish.
-  EnableAll();
-  step_ = Step::Done;
-  Hide();
-  engine::Log::Info("tutorial: nitro learnt; free driving to the finish");
+  EndLesson(Step::NitroSecond);
 }
 
 }  // namespace game

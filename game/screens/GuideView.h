@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,6 +57,10 @@ class GuideView : public PanelBase<GuideView>, public RaceGuide {
   void OnFullClickOnce();
   void OnFullClickTwice();
 
+  // The driving buttons a lesson switches: none, the two steering buttons, those and the
+  // three brakes, or every one (the nitro buttons too).
+  enum class Buttons { None, Steering, SteerAndBrake, All };
+
   void ShowMessage(const std::string& s);
   void HideMessage();
   void SetImgHandRight(bool state, engine::SceneObject* target);
@@ -81,8 +84,6 @@ class GuideView : public PanelBase<GuideView>, public RaceGuide {
   void EnableAll();
   void SetHand(engine::Ref<engine::SceneObject>& hand, bool state, engine::SceneObject* target);
   engine::SceneObject* RaceButton(const char* name) const;
-  void CheckInputSteer();
-  void CheckInputSteerDift();
   float Steer() const;
   bool BrakeHeld() const;
   bool DriftHeld() const;
@@ -91,16 +92,26 @@ class GuideView : public PanelBase<GuideView>, public RaceGuide {
   engine::Sequence NitroLessonLater();
   engine::Sequence SecondNitroLater();
 
+  // The lessons, one table (GuideView.cpp).
+  enum class Learn;
+  struct Scheme;
+  struct Lesson;
+  static const Lesson& LessonOf(Step step);
+  const Scheme& Current() const;
+  void BeginLesson(Step step);
+  bool Learnt(Learn how);
+  void EndLesson(Step step);
+  void Off(Buttons buttons);
+
   engine::Ref<engine::Button> btnG, btnA, btnSkip;
   engine::Ref<engine::SceneObject> imgSelectControll, imgHandRight, imgHandLeft, hintBox;
   engine::Ref<engine::Text> txtDes;
-  std::function<void()> guideAction;
+  const Lesson* lesson_ = nullptr;  // the lesson showing, waiting for its input
   // The race buttons' opacity as authored, kept when a lesson first fades one.
   std::vector<std::pair<const engine::SceneObject*, float>> authoredAlpha_;
   Step step_ = Step::Idle;
   bool arrows_ = true;
   bool frozen_ = false;
-  bool isSet = false;
   bool brakeLessonSeen_ = false, driftLessonSeen_ = false;
   float t = 0.f;
 };
