@@ -23,6 +23,7 @@
 #include "game/race/input/RacePause.h"
 #include "game/race/track/TrackCheck.h"
 #include "game/race/track/TrackOptions.h"
+#include "game/race/track/TrackOptionsScope.h"
 #include "game/race/traffic/TrafficCommands.h"
 #include "game/screens/FrontEndCommands.h"
 #include "game/screens/GuideCommands.h"
@@ -67,6 +68,7 @@ class GameModule : public AppModule {
     world.registry().Register<game::StoreClass>("StoreClass");
     game::RegisterRaceComponents(world.registry());
     game::RegisterHudComponents(world.registry());
+    world.AddSystem(std::make_unique<game::TrackOptionsScope>());  // before those reading it
     world.AddSystem(std::make_unique<game::RaceHudSpawner>());
     // A race pauses when the window loses focus or the app goes to the background.
     if (auto* renderer = world.GetSystem<engine::Renderer>(); renderer && renderer->window())

@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "vehicle/car/VPC_CarControllerV3.h"
@@ -31,6 +32,18 @@ void ProvingOverlay::Awake() {
                                                      std::make_unique<engine::RectTransform>());
   canvas.AddComponent<engine::Canvas>().SetSortingOrder(10);
   canvas.AddComponent<engine::CanvasScaler>();
+  // A dark pane under the text keeps it legible over a lit street or the sky.
+  auto back = std::make_unique<engine::RectTransform>();
+  engine::RectTransform& pane = *back;
+  engine::SceneObject& panel = world().CreateObject("ReadoutPane", &canvas, std::move(back));
+  pane.SetAnchorMin({0.f, 1.f});
+  pane.SetAnchorMax({0.f, 1.f});
+  pane.SetPivot({0.f, 1.f});
+  pane.SetSizeDelta({556.f, 136.f});
+  pane.SetAnchoredPosition({6.f, -6.f});
+  auto& shade = panel.AddComponent<engine::Image>();
+  shade.SetColor({0.02f, 0.03f, 0.06f, 0.55f});
+  shade.SetRaycastTarget(false);
   auto label = std::make_unique<engine::RectTransform>();
   engine::RectTransform& rect = *label;
   engine::SceneObject& readout = world().CreateObject("Readout", &canvas, std::move(label));
