@@ -15,6 +15,8 @@ namespace engine {
 namespace {
 
 constexpr double kFloatTolerance = 1e-4;
+// A year of frames at 60 a second: more than any script waits, and no overflow.
+constexpr std::int64_t kMostFrames = 60LL * 86400 * 366;
 
 // A string as a script would write it.
 std::string Quoted(std::string_view text) {
@@ -32,6 +34,8 @@ ScriptStatus Frames(ScriptCall& call) {
     std::int64_t n = 0;
     if (!call.ArgCount(1, 1) || !call.IntArg(0, n)) return ScriptStatus::Failed;
     if (n < 0) return call.Fail(fmt::format("expected a frame count of 0 or more, found {}", n));
+    if (n > kMostFrames)
+      return call.Fail(fmt::format("expected at most {} frames, found {}", kMostFrames, n));
     call.counter() = static_cast<std::int64_t>(now) + n;
   }
   return static_cast<std::int64_t>(now) >= call.counter() ? ScriptStatus::Done

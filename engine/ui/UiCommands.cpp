@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -25,6 +26,8 @@ namespace {
 constexpr int kClickPointer = EventSystem::kScriptPointerBase;
 constexpr int kDragPointer = EventSystem::kScriptPointerBase + 1;
 constexpr int kDragFrames = 10;
+// Far past any canvas (its reference size is a few thousand units).
+constexpr double kMostDrag = 100000.0;
 
 std::string Quoted(std::string_view text) {
   std::string out = "\"";
@@ -145,6 +148,10 @@ void AddUiCommands(ScriptRunner& runner, UiSystem& ui, EventSystem& events, Inpu
       double dx = 0, dy = 0;
       if (!call.ArgCount(3, 3) || !call.NumberArg(1, dx) || !call.NumberArg(2, dy))
         return ScriptStatus::Failed;
+      if (std::fabs(dx) > kMostDrag || std::fabs(dy) > kMostDrag)
+        return call.Fail(
+            fmt::format("drag {}: expected DX and DY of at most {} canvas units, found {} {}",
+                        call.arg(0), kMostDrag, call.arg(1), call.arg(2)));
       glm::vec2 p;
       if (!TouchPoint(call, *s, p)) return ScriptStatus::Failed;
       const float scale = CanvasScaleOf(*call.world().Find(call.arg(0)));
@@ -203,6 +210,9 @@ void AddUiCommands(ScriptRunner& runner, UiSystem& ui, EventSystem& events, Inpu
       double x = 0, y = 0;
       if (!call.ArgCount(3, 3) || !call.NumberArg(1, x) || !call.NumberArg(2, y))
         return ScriptStatus::Failed;
+      if (std::fabs(x) > 1.0 || std::fabs(y) > 1.0)
+        return call.Fail(fmt::format("pad stick: expected X and Y from -1 to 1, found {} {}",
+                                     call.arg(1), call.arg(2)));
       s->input.SetPadAxis(PadAxis::LeftX, float(x));
       s->input.SetPadAxis(PadAxis::LeftY, float(y));
       return ScriptStatus::Done;
@@ -230,6 +240,8 @@ void AddUiCommands(ScriptRunner& runner, UiSystem& ui, EventSystem& events, Inpu
     }
     double x = 0;
     if (!call.NumberArg(0, x)) return ScriptStatus::Failed;
+    if (x < -1.0 || x > 1.0)
+      return call.Fail(fmt::format("tilt: expected a value from -1 to 1, found {}", call.arg(0)));
     s->input.SetTiltOverride(float(x));
     return ScriptStatus::Done;
   });

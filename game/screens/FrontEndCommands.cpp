@@ -35,14 +35,29 @@ void AddFrontEndCommands(engine::ScriptRunner& runner) {
       return call.Fail("wallet: \"" + std::string(num) + "\" is not a whole number");
     auto* pm = PlayerManager::Instance;
     if (!pm) return call.Fail("wallet: the game has not started");
-    if (what == "coins")
-      pm->AddCoins(n);
-    else if (what == "diamonds")
-      pm->AddTickets(n);
-    else if (what == "nos")
-      pm->AddNos(n);
-    else
+    int (*has)(PlayerManager&) = nullptr;
+    void (PlayerManager::*add)(int) = nullptr;
+    if (what == "coins") {
+      has = [](PlayerManager& p) { return p.Coins(); };
+      add = &PlayerManager::AddCoins;
+    } else if (what == "diamonds") {
+      has = [](PlayerManager& p) { return p.Tickets(); };
+      add = &PlayerManager::AddTickets;
+    } else if (what == "nos") {
+      has = [](PlayerManager& p) { return p.Nos(); };
+      add = &PlayerManager::AddNos;
+    } else {
       return call.Fail("wallet: coins, diamonds or nos, not \"" + std::string(what) + "\"");
+    }
+    // A take-away never leaves the wallet below nothing.
+    if (n < 0) {
+      const long long held = has(*pm), taken = -static_cast<long long>(n);
+      if (taken > held)
+        return call.Fail("wallet: the player has " + std::to_string(held) + " " +
+                         std::string(what) + ", " + std::to_string(taken) +
+                         " cannot be taken away");
+    }
+    (pm->*add)(n);
     if (auto* v = CarsView::Instance.get()) {
       v->UpdateCoins();
       v->UpdateTickets();
@@ -108,6 +123,7 @@ void AddFrontEndCommands(engine::ScriptRunner& runner) {
   runner.AddCommand("race speed", [](engine::ScriptCall& call) {
     std::int64_t kmh = 0;
     if (!call.ArgCount(1, 1) || !call.IntArg(0, kmh)) return engine::ScriptStatus::Failed;
+    if (kmh < 0) return call.Fail("race speed: KMH must be 0 or more, not " + std::to_string(kmh));
     auto* play = GamePlay::Instance.get();
     auto* car = play && play->controller() ? play->controller()->playerCarControll.get() : nullptr;
     if (!car) return call.Fail("race speed: there is no player's car");

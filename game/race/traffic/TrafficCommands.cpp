@@ -1,5 +1,6 @@
 #include "game/race/traffic/TrafficCommands.h"
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -27,9 +28,9 @@ void AddTrafficCommands(engine::ScriptRunner& runner) {
     if (call.first()) {
       if (!call.ArgCount(0, 1)) return engine::ScriptStatus::Failed;
       double every = 0.0;
-      if (call.argCount() == 1 && (!call.NumberArg(0, every) || every <= 0.0))
-        return call.Fail("traffic police: EVERY must be a number of seconds above 0");
-      call.counter() = std::int64_t(every * 1000.0);
+      if (call.argCount() == 1 && (!call.NumberArg(0, every) || every < 0.001 || every > 86400.0))
+        return call.Fail("traffic police: EVERY must be a number of seconds from 0.001 to 86400");
+      call.counter() = std::llround(every * 1000.0);
       call.deadline() = call.counter() ? now : now + kWaitForPoint;
     }
     const bool repeat = call.counter() > 0;
@@ -61,6 +62,7 @@ void AddTrafficCommands(engine::ScriptRunner& runner) {
       if (!call.ArgCount(0, 1)) return engine::ScriptStatus::Failed;
       double wait = kWaitForOver;
       if (call.argCount() == 1 && !call.NumberArg(0, wait)) return engine::ScriptStatus::Failed;
+      if (wait < 0.0) return call.Fail("traffic over: SECONDS must be 0 or more");
       call.deadline() = now + wait;
     }
     EasyAISpawn* spawn = EasyAISpawn::Instacne.get();

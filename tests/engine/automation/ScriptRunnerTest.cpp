@@ -149,6 +149,8 @@ const ScriptCase kScripts[] = {
     {"FramesNeedsOneArgument", "frames\n", 1,
      "script test.ns:1: expected 1 argument for frames, found 0"},
     {"FramesRefusesNegative", "frames -4\n", 1, "expected a frame count of 0 or more, found -4"},
+    {"FramesRefusesMoreThanAYear", "frames 9223372036854775807\n", 1,
+     "expected at most 1897344000 frames, found 9223372036854775807"},
     {"WaitCountsRealSeconds", "wait 0.5\nquit 4\n", 4, "", nullptr,
      [](ScriptWorld&, int frames) { EXPECT_EQ(frames, 31); }},
     {"WaitIgnoresTimeScale", "wait 1\nquit 5\n", 5, "",

@@ -78,6 +78,9 @@ TEST(ScriptedUiFailures, NameWhatWasExpectedAndFound) {
       {"key down nokey\n", "unknown key name"},
       {"release Canvas/btnOk\n", "it was not pressed"},
       {"drag Canvas/btnOk ten 0\n", "ten"},
+      {"drag Canvas/btnOk 1e30 0\n", "expected DX and DY of at most 100000 canvas units"},
+      {"tilt 1.5\n", "tilt: expected a value from -1 to 1, found 1.5"},
+      {"pad stick 0 -2\n", "pad stick: expected X and Y from -1 to 1, found 0 -2"},
   };
   for (const auto& c : cases) {
     Scripted fresh;  // a failed script quits its world
