@@ -12,6 +12,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundDevices.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
@@ -109,8 +110,12 @@ struct AudioSystem::Impl {
 
 AudioSystem::AudioSystem(World& world, bool headless) : impl_(std::make_unique<Impl>(world)) {
   const char* forced = SDL_getenv("SDL_AUDIODRIVER");
+  const bool chosen = forced && *forced;
   bool ok = false;
-  if (!headless || (forced && *forced)) ok = impl_->Open(nullptr);
+  // Without a sound server or card the default drivers only fail (ALSA loudly): a window
+  // then starts silent at once.
+  const bool none = !headless && !chosen && !SoundDevices::OfThisMachine().Any();
+  if ((!headless && !none) || chosen) ok = impl_->Open(nullptr);
   if (ok) impl_->kind = impl_->driver == "dummy" ? DeviceKind::Dummy : DeviceKind::Real;
   if (!ok && impl_->Open("dummy")) {
     ok = true;
@@ -120,7 +125,11 @@ AudioSystem::AudioSystem(World& world, bool headless) : impl_(std::make_unique<I
     impl_->kind = DeviceKind::None;
     Log::Warn("audio: no audio device; sounds are timed but not played");
   }
-  Log::Info("audio: {} ({} Hz, {} channels)", impl_->driver, impl_->freq, impl_->channels);
+  if (none)
+    Log::Info("audio: no sound server or sound card, the game runs silent ({} Hz, {} channels)",
+              impl_->freq, impl_->channels);
+  else
+    Log::Info("audio: {} ({} Hz, {} channels)", impl_->driver, impl_->freq, impl_->channels);
 }
 
 AudioSystem::~AudioSystem() {
