@@ -2,43 +2,73 @@
 """Every map of the map sheet raced on autopilot under three seeds (the release sweep of the
 race runner; too long for the debug suite). Prints one row per race and the checks a fair
 race must pass: eight distinct ranks (one per racer), every racer home, no one stuck for
-10 s, no one off the road, the field within a quarter of the winner's time.
+10 s, no one off the road, the field within a quarter of the winner's time. Then one row per
+track layout: the rivals' and the autopilot player's lap times, and for each time-limit map
+the stars the autopilot's time would earn.
 
-    bench/race/sweep.py [--game build/release/nitro-streets] [--seeds 1 2 3]
+Each race runs as its own process (a race of --race-all replays alone with --race and the
+same --seed), several at once.
+
+    bench/race/sweep.py [--game build/release/nitro-streets] [--seeds 1 2 3] [--maps 0 2 7]
+                        [--jobs 3]
 """
 import argparse
 import json
 import os
+import statistics
 import subprocess
 import sys
 import tempfile
 import time
+from concurrent.futures import ThreadPoolExecutor
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+LIMIT_TIME = 1
 
 
-def race_all(game, seed, folder):
-    cmd = [game, "--headless", "--race-all", "--autopilot", "--seed", str(seed), "--dt", "0.04",
-           "--data-dir", folder, "--log-level", "error"]
-    return subprocess.Popen(cmd, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+def race(game, seed, mapid, folder):
+    cmd = [game, "--headless", "--race", str(mapid), "--autopilot", "--seed", str(seed),
+           "--dt", "0.04", "--data-dir", folder, "--log-level", "error"]
+    out = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True).stdout
+    for line in out.splitlines():
+        if line.startswith("{"):
+            return json.loads(line)
+    return {"currentmapid": mapid, "error": "no result line"}
+
+
+def stars(alltime, passtime):
+    d = alltime - passtime
+    return 3 if d <= 0 else 2 if d <= 15 else 1 if d <= 30 else 0
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
     ap = argparse.ArgumentParser()
-    ap.add_argument("--game", default=os.path.join(here, "../../build/release/nitro-streets"))
+    ap.add_argument("--game", default=os.path.join(HERE, "../../build/release/nitro-streets"))
     ap.add_argument("--seeds", type=int, nargs="+", default=[1, 2, 3])
+    ap.add_argument("--maps", type=int, nargs="+")
+    ap.add_argument("--jobs", type=int, default=3)
     args = ap.parse_args()
+    sheet = os.path.join(os.path.dirname(os.path.abspath(args.game)), "assets", "data",
+                         "MapInfoConfigSheetSerializableSet.json")
+    if not os.path.exists(sheet):
+        sheet = os.path.join(HERE, "../../assets/data/MapInfoConfigSheetSerializableSet.json")
+    with open(sheet) as f:
+        maps = json.load(f)["MapInfoConfigs"]
+    ids = args.maps if args.maps else list(range(len(maps)))
     start = time.time()
-    with tempfile.TemporaryDirectory() as tmp:
-        runs = {s: race_all(args.game, s, os.path.join(tmp, str(s))) for s in args.seeds}
-        outputs = {s: p.communicate()[0] for s, p in runs.items()}
+    with tempfile.TemporaryDirectory() as tmp, ThreadPoolExecutor(args.jobs) as pool:
+        jobs = {(s, m): pool.submit(race, args.game, s, m, os.path.join(tmp, "%d-%d" % (s, m)))
+                for s in args.seeds for m in ids}
+        results = {k: j.result() for k, j in jobs.items()}
         cpu = os.times().children_user
     faults = 0
+    laps_by_layout = {}  # (scene, layout) -> {"rival": [...], "player": [...]}
+    limit_rows = []
     print("seed map mode laps cars  winner   last spread stuck  off crashes  checks")
     for seed in args.seeds:
-        for line in outputs[seed].splitlines():
-            if not line.startswith("{"):
-                continue
-            r = json.loads(line)
+        for m in ids:
+            r = results[(seed, m)]
+            row = maps[m]
             racers = r.get("racers", [])
             home = [x for x in racers if x["finished"]]
             times = [x["finishTime"] for x in home]
@@ -62,11 +92,31 @@ def main():
                 problems.append("spread %.0f%%" % (spread * 100))
             crashes = sum(x["crashes"] for x in racers)
             faults += bool(problems)
+            laps = row["lap"]
             print("%4d %3d %4s %4d %4d %7.1f %6.1f %5.0f%% %5.1f %4.0f %7d  %s" % (
-                seed, r["currentmapid"], r.get("isExam") and "exam" or "", len(r.get("lapdates", [])),
-                len(racers), min(times or [0]), max(times or [0]), spread * 100, stuck, off, crashes,
-                "; ".join(problems) or "ok"))
+                seed, m, row["isexam"] and "exam" or "", laps, len(racers), min(times or [0]),
+                max(times or [0]), spread * 100, stuck, off, crashes, "; ".join(problems) or "ok"))
+            key = (row["sceneid"], row["levelindex"])
+            entry = laps_by_layout.setdefault(key, {"rival": [], "player": []})
+            rivals = [x["finishTime"] for x in home if not x["isPlayer"]]
+            if rivals:
+                entry["rival"].append(min(rivals) / laps)
+            player = [x["finishTime"] for x in home if x["isPlayer"]]
+            if player:
+                entry["player"].append(player[0] / laps)
+                if row["mode"] == LIMIT_TIME:
+                    limit_rows.append((m, seed, player[0], row["passtimer"]))
     print("%d races with faults; %.0f s wall, %.0f CPU s" % (faults, time.time() - start, cpu))
+    print("\nlayout  fastest rival lap (median, best)  autopilot player lap (median)")
+    for key in sorted(laps_by_layout):
+        e = laps_by_layout[key]
+        med = lambda v: statistics.median(v) if v else 0.0
+        print("%d-%d     %6.1f s %6.1f s                   %6.1f s" % (
+            key[0], key[1], med(e["rival"]), min(e["rival"] or [0]), med(e["player"])))
+    if limit_rows:
+        print("\ntime-limit map  seed  autopilot time  limit  stars")
+        for m, seed, t, limit in limit_rows:
+            print("%14d %5d %13.1f s %5.0f s %6d" % (m, seed, t, limit, stars(t, limit)))
     return 1 if faults else 0
 
 

@@ -12,7 +12,7 @@ Balance in one place:
     value to a level-5 value; upgrade prices grow with class and level; the top level of
     A-class cars and above costs diamonds;
   * maps: four episodes of five races and an exam; awards grow with the episode; time
-    limits come from a good driver's lap time on each track layout;
+    limits come from the rivals' lap times measured on each track layout;
   * rivals: 24 AI drivers ordered by strength; a map races the strongest rivals its place in
     the campaign allows.
 """
@@ -169,10 +169,14 @@ MAP_TRACKS = [
     (0, 2), (1, 1), (0, 0), (1, 2), (2, 0), (2, 1),
     (2, 2), (0, 1), (1, 0), (1, 1), (0, 2), (2, 2),
 ]
-# A good driver's lap time in seconds on each layout (scene, layout); the content issue's
-# track builder should keep its layouts close to these.
-PAR_LAP = {(0, 0): 42, (0, 1): 47, (0, 2): 53, (1, 0): 45, (1, 1): 50, (1, 2): 56,
-           (2, 0): 48, (2, 1): 54, (2, 2): 60}
+# Lap times measured on each layout (scene, layout), seconds: the fastest rival's lap in the
+# race sweep (bench/race/sweep.py, the median over its seeds). Run the sweep again and copy its
+# layout table here when the tracks or the rivals' driving change.
+MEASURED_LAP = {(0, 0): 108, (0, 1): 98, (0, 2): 105, (1, 0): 97, (1, 1): 115, (1, 2): 82,
+                (2, 0): 147, (2, 1): 142, (2, 2): 134}
+# A time-limit race's three-star time: the laps at the fastest rival's pace, a little to spare
+# in the first episodes and less later; two stars within 15 s of it, one within 30 s.
+LIMIT_SPARE = [0.06, 0.03, 0.0, -0.02]
 # An elimination takes the last racer every 15 s; with seven rivals the player is the last
 # one left after 105 s and out at 120 s, so an elimination race must fit in that.
 ELIMINATION_BUDGET = 105
@@ -482,7 +486,7 @@ def build_maps(ai_count):
         for pos, mode in enumerate(modes + [EXAM]):
             mapid = len(rows)
             scene, layout = MAP_TRACKS[mapid]
-            par = PAR_LAP[(scene, layout)]
+            lap_time = MEASURED_LAP[(scene, layout)]
             is_exam = mode == EXAM
             # Every race fills the grid: seven rivals and the player.
             rivals = 7
@@ -491,13 +495,12 @@ def build_maps(ai_count):
             elif mode == LIMIT_TIME:
                 laps = 1 if e == 0 else 2
             elif mode == WEED_OUT:
-                laps = 2 if 2 * par <= ELIMINATION_BUDGET else 1
+                laps = 2 if 2 * lap_time <= ELIMINATION_BUDGET else 1
             else:
                 laps = 3
             passtimer = 0.0
             if mode == LIMIT_TIME:
-                # A good driver makes it with a little to spare; later episodes are tighter.
-                passtimer = float(round(laps * par * (1.08 - 0.03 * e)))
+                passtimer = float(round(laps * lap_time * (1.0 + LIMIT_SPARE[e])))
             # The strongest rival allowed rises through the campaign; the grid runs from the
             # strongest down.
             strongest = rivals - 1 + round(mapid * (ai_count - rivals) / 23)

@@ -8,7 +8,9 @@ import geom
 WALL_GAP = 0.6          # kerb strip between the road edge and the wall face
 PAVEMENT = 4.0          # pavement behind the wall
 LAT_ACCEL = 8.5         # m/s^2 a racing car holds in a bend, for brake-zone speeds
-BRAKE_DECEL = 7.0       # m/s^2, for the length of a brake zone
+BRAKE_DECEL = 10.0      # m/s^2 of a racing car on full brake, for the length of a brake zone
+RUN_UP_ACCEL = 3.0      # m/s^2 a racing car gains on average out of a bend
+RUN_UP_TOP = 50.0       # m/s a racing car reaches at most before a bend
 
 
 class Street:
@@ -169,10 +171,22 @@ def rank_points(lay):
     return out
 
 
+def zone_length(v_in, v_bend):
+    """Metres an AI racer needs to come down from v_in to about v_bend (m/s) under the brake
+    zone's rule, which brakes in proportion to the excess speed: full brake at twice the bend
+    speed, easing off towards it."""
+    v, d, dt = v_in, 0.0, 0.02
+    while v > 1.15 * v_bend and d < 400.0:
+        v -= BRAKE_DECEL * min(1.0, (v - v_bend) / v_bend) * dt
+        d += v * dt
+    return d
+
+
 def brake_zones(plan, lay):
-    """A zone before each bend too sharp to take flat out, with the bend's speed (km/h)."""
+    """A zone before each bend too sharp to take flat out, with the bend's speed (km/h). The
+    zone is as long as a racer needs to slow from the speed it reaches on the run-up."""
     n = len(lay.line)
-    zones = []
+    bends = []
     i = 0
     visited = 0
     # Start scanning on a straight so no bend is split across the loop's seam.
@@ -191,15 +205,36 @@ def brake_zones(plan, lay):
                 j += 1
             r = 1 / kmax
             v = math.sqrt(LAT_ACCEL * r)  # m/s
-            kmh = v * 3.6
-            if kmh < 150:
-                vin = 55.0  # m/s on a straight
-                dist = max(20.0, min(90.0, (vin * vin - v * v) / (2 * BRAKE_DECEL)))
-                entry = (start + k0) % n
-                zones.append(dict(entry=entry, length=dist, exit=(start + j) % n,
-                                  speed=round(max(30.0, kmh), 1), radius=r))
+            bends.append(dict(entry=(start + k0) % n, exit=(start + j) % n, v=v, radius=r, k0=k0,
+                              k1=j))
         j += 1
+    zones = []
+    for b, bend in enumerate(bends):
+        kmh = bend["v"] * 3.6
+        if kmh >= 150:
+            continue
+        # The run-up: from the last bend's speed, accelerating over the straight between.
+        prev = bends[b - 1] if b > 0 else bends[-1]
+        run = ((bend["k0"] - prev["k1"]) % n) * 2.0
+        v_in = min(RUN_UP_TOP, math.sqrt(prev["v"] ** 2 + 2 * RUN_UP_ACCEL * run))
+        v = max(30.0 / 3.6, bend["v"])
+        if v_in <= v * 1.1:
+            continue
+        dist = max(20.0, min(130.0, zone_length(v_in, v)))
+        zones.append(dict(entry=bend["entry"], length=dist, exit=bend["exit"],
+                          speed=round(max(30.0, kmh), 1), radius=bend["radius"]))
     return zones
+
+
+def ai_waypoint_spacing(lay, i):
+    """Metres to the next AI waypoint after line sample i: a racer steers for the waypoint it
+    heads to, so the waypoints lie about half a second ahead at the speed of that stretch
+    (far apart on straights and sweeping bends, close together in tight corners)."""
+    n = len(lay.line)
+    k = max(abs(lay.curv[(i + d) % n]) for d in range(0, 20, 2))
+    if k < 1 / 400:
+        return 36.0
+    return max(12.0, min(36.0, 0.5 * math.sqrt(LAT_ACCEL / k)))
 
 
 def racing_lines(plan, lay):

@@ -454,10 +454,14 @@ def level_node(plan, lay, li, streets, junctions, rnd):
     # AI lines in driving order.
     for a, offsets in enumerate(lay.ai_lines):
         pts = []
-        for k in range(0, n, 6):
+        gap = 99.0
+        for k in range(n):
             i = (lay.start_index + k) % n
-            s = lay.line[i]
-            pts.append(node(f"P{len(pts):03d}", p3(s.at(offsets[i]), s.y + 0.3)))
+            if gap >= L.ai_waypoint_spacing(lay, i):
+                s = lay.line[i]
+                pts.append(node(f"P{len(pts):03d}", p3(s.at(offsets[i]), s.y + 0.3)))
+                gap = 0.0
+            gap += 2.0
         children.append(node(f"AIWay{a}", components=[{"type": "AIWaypointsContainer"}], children=pts))
     # Brake zones before slow bends.
     zones = []

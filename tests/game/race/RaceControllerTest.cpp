@@ -184,12 +184,12 @@ TEST_F(Controller, EachModeGradesThePlayersFinish) {
       {"limit", 5, 105.f, 1, 2},
       {"limit", 1, 120.f, 1, 1},
       {"limit", 1, 120.1f, 1, 0},
-      // Elimination: stars only with every lap done.
-      {"weedout", 1, 50.f, 2, 3},
-      {"weedout", 3, 50.f, 2, 2},
-      {"weedout", 4, 50.f, 2, 1},
-      {"weedout", 5, 50.f, 2, 0},
-      {"weedout", 1, 50.f, 1, 0},
+      // Elimination (map 3, one lap): stars only with every lap done.
+      {"weedout", 1, 50.f, 1, 3},
+      {"weedout", 3, 50.f, 1, 2},
+      {"weedout", 4, 50.f, 1, 1},
+      {"weedout", 5, 50.f, 1, 0},
+      {"weedout", 1, 50.f, 0, 0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(testing::Message() << row.mode << " rank " << row.rank << " " << row.alltime);
@@ -205,7 +205,8 @@ TEST_F(Controller, EachModeGradesThePlayersFinish) {
     EXPECT_EQ(r->star, row.star);
     // A won race is stored on the map, except an exam.
     EXPECT_EQ(r->map().StarNum(), mode == "exam" ? 0 : row.star);
-    EXPECT_EQ(r->map().BestTime() > 0.f, mode != "exam" && (mode != "weedout" || row.lap >= 2))
+    EXPECT_EQ(r->map().BestTime() > 0.f,
+              mode != "exam" && (mode != "weedout" || row.lap >= r->map().lap))
         << "the time is kept when the mode passes the map";
     prefs->DeleteAll();
   }
