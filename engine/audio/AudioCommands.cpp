@@ -27,6 +27,12 @@ void AddAudioCommands(ScriptRunner& runner, AudioSystem& audio) {
       return call.Fail(fmt::format("expect playing {}: found {}", call.arg(0), Playing(*a)));
     return ScriptStatus::Done;
   });
+  runner.AddCommand("expect stopped", [a](ScriptCall& call) {
+    if (!call.ArgCount(1, 1)) return ScriptStatus::Failed;
+    if (a->IsClipPlaying(call.arg(0)))
+      return call.Fail(fmt::format("expect stopped {}: found {}", call.arg(0), Playing(*a)));
+    return ScriptStatus::Done;
+  });
   runner.AddCommand("expect silent", [a](ScriptCall& call) {
     if (!call.ArgCount(0, 0)) return ScriptStatus::Failed;
     if (a->AnyPlaying()) return call.Fail(fmt::format("expect silent: found {}", Playing(*a)));

@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/ServiceOr.h"
 #include "engine/core/Transform.h"
@@ -129,7 +131,32 @@ bool PauseView::Freeze() {
   Show();
   if (auto* c = count_.get()) c->SetActive(false);
   mgr->GamePause(false);  // time scale 0, race buttons and HUD hidden
+  HushScene();
   return true;
+}
+
+void PauseView::HushScene() {
+  // Only the race scene's own objects: the music and the interface channels sit on the
+  // persistent game object and keep playing.
+  std::vector<engine::AudioSource*> sources;
+  engine::Scene& scene = world().activeScene();
+  for (std::size_t i = 0; i < scene.rootCount(); ++i)
+    scene.root(i).GetComponentsInChildren(sources);
+  for (engine::AudioSource* a : sources) {
+    if (!a->enabled()) continue;
+    a->SetEnabled(false);
+    hushed_.emplace_back(a);
+  }
+}
+
+void PauseView::WakeScene() {
+  for (auto& ref : hushed_)
+    if (engine::AudioSource* a = ref.get()) {
+      a->SetEnabled(true);
+      // A looping source (an engine's note) plays on; a one-shot cut by the freeze stays cut.
+      if (a->loop() && a->isActiveAndEnabled() && !a->isPlaying()) a->Play();
+    }
+  hushed_.clear();
 }
 
 void PauseView::ShowPanel() {
@@ -188,6 +215,7 @@ void PauseView::Unfreeze() {
   countLeft_ = 0.f;
   paused_ = false;
   Hide();
+  WakeScene();
   if (auto* mgr = GameMgr::Instance) mgr->GamePause(true);
   engine::Log::Info("pause: the race runs on");
 }

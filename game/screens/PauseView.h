@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
@@ -9,6 +10,7 @@
 #include "game/ui/PanelBase.h"
 
 namespace engine {
+class AudioSource;
 class Button;
 class SceneObject;
 }  // namespace engine
@@ -22,7 +24,9 @@ class GoodMono;
 // Restart races the same map again; the gear opens the settings over it. The out-of-nitro
 // page (nitro pressed with no bottle left) offers the nitro goods 15 to 17 through the
 // store and free nitro or free coins by a rewarded ad. It is the race's RacePause and
-// PhotoMode while it lives, and brings the race's message window.
+// PhotoMode while it lives, and brings the race's message window. Both pages hush the race
+// scene's own sounds (engines, nitro, sirens) while the race is frozen; the music and the
+// interface sounds, which live on the game's persistent object, go on.
 class PauseView : public PanelBase<PauseView>, public RacePause, public PhotoMode {
  public:
   static constexpr float kCountStep = 0.8f;  // each figure of the 3-2-1, real seconds
@@ -46,6 +50,8 @@ class PauseView : public PanelBase<PauseView>, public RacePause, public PhotoMod
   // 1 promoted game C, 2 promoted game B; other values do nothing.
   void OnBtnOpenGame(int i);
   bool countingDown() const { return countLeft_ > 0.f; }
+  // The race scene's sources this page silenced, until the race runs on.
+  std::size_t hushedCount() const { return hushed_.size(); }
   bool nosPage() const;
 
   void Awake() override;
@@ -56,6 +62,8 @@ class PauseView : public PanelBase<PauseView>, public RacePause, public PhotoMod
  private:
   bool Freeze();
   void Unfreeze();
+  void HushScene();
+  void WakeScene();
 
   bool paused_ = false;
   bool leaving_ = false;
@@ -63,6 +71,7 @@ class PauseView : public PanelBase<PauseView>, public RacePause, public PhotoMod
   engine::Ref<engine::SceneObject> imgPause, imgNos, count_;
   std::array<engine::Ref<engine::SceneObject>, 3> figures_;  // "1", "2", "3"
   std::array<engine::Ref<GoodMono>, 3> btnNos_;
+  std::vector<engine::Ref<engine::AudioSource>> hushed_;
   engine::Connection nosChanged_;
 };
 
