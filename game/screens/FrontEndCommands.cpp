@@ -18,6 +18,7 @@
 #include "game/garage/CarsView.h"
 #include "game/race/GameControll.h"
 #include "game/race/GamePlay.h"
+#include "game/screens/LoadImg.h"
 #include "game/screens/MapView.h"
 #include "game/screens/MenuView.h"
 #include "game/shell/GameMgr.h"
@@ -100,7 +101,8 @@ void AddFrontEndCommands(engine::ScriptRunner& runner) {
     return !*before && MenuView::Instance ? engine::ScriptStatus::Done
                                           : engine::ScriptStatus::Running;
   });
-  // "race loaded": waits until a race scene has set its race up (its intro running);
+  // "race loaded": waits until a race scene has set its race up (its intro running) and no
+  // loading card covers it;
   // "race wait": until the race runs (past the intro's GO). Each fails after 60 s of real time.
   for (const char* name : {"race loaded", "race wait"}) {
     const bool started = std::string_view(name) == "race wait";
@@ -113,7 +115,9 @@ void AddFrontEndCommands(engine::ScriptRunner& runner) {
       }
       auto* play = GamePlay::Instance.get();
       GameControll* race = play ? play->controller().get() : nullptr;
-      if (race && (!started || race->start)) return engine::ScriptStatus::Done;
+      // A loading card up means the race of the scene it covers is on its way out.
+      const bool card = call.world().FindObjectOfType<LoadImg>() != nullptr;
+      if (race && !card && (!started || race->start)) return engine::ScriptStatus::Done;
       if (now > call.deadline())
         return call.Fail(std::string(name) + ": no race " + (started ? "started" : "set up"));
       return engine::ScriptStatus::Running;

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/AsyncOperation.h"
 #include "engine/core/LoadContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -22,6 +21,7 @@
 #include "game/garage/CarsView.h"
 #include "game/garage/FrontEndText.h"
 #include "game/garage/MetaPanels.h"
+#include "game/screens/LoadImg.h"
 #include "game/screens/MapSelelct.h"
 #include "game/screens/ScreenHelpers.h"
 #include "game/services/SdkGameServ.h"
@@ -132,7 +132,6 @@ void MapView::Awake() {
   imgLevelCotiner = obj("imgLevelCotiner");
   LevelCotinerHide = obj("LevelCotinerHide");
   levelContainer = obj("levelContainer");
-  Load = obj("Load");
   for (int k = 0;; ++k) {
     auto* e = sceneObject().FindDescendant(fmt::format("btnEpisodes{}", k));
     if (!e) break;
@@ -588,52 +587,8 @@ void MapView::LoadGame() {
   GameManager::ShowInterstitialAd();
   GameManager::GaEvent("Btn_Map_ColseLoadGame", "Click");
   Sound(MusicName::start);
-  ShowLoadCard(*map);
-  SetActive(Load, true);
-  StopSequence("LoadRace");
-  StartSequence("LoadRace", LoadRace(map->sceneId));
-}
-
-void MapView::ShowLoadCard(const Map& map) {
-  engine::SceneObject* card = Load.get();
-  if (!card) return;
-  engine::SceneObject* frame = card->FindDescendant("LoadFrame");
-  engine::SceneObject* picture = card->FindDescendant("LoadPicture");
-  auto* image = picture ? picture->GetComponent<engine::Image>() : nullptr;
-  // The race scene's own picture; the card goes on without one when it is missing (logged).
-  const bool shown = image && image->SetSprite(fmt::format("MapPicture_{}", map.sceneId));
-  if (frame) frame->SetActive(shown);
-  if (engine::SceneObject* name = card->FindDescendant("LoadName"))
-    BindLabel(name->GetComponent<engine::Text>(), {map.level_name});
-}
-
-engine::Sequence MapView::LoadRace(int sceneId) {
-  const std::string scene = std::to_string(sceneId);
-  std::shared_ptr<engine::AsyncOperation> op;
-  if (world().SceneExists(scene)) op = world().LoadSceneAsync(scene);
-  if (!op) {
-    engine::Log::Warn("map select: race scene '{}' is not in the game yet; staying in map select",
-                      scene);
-    co_await engine::WaitReal(1.f);
-    SetActive(Load, false);
-    co_return;
-  }
-  engine::Log::Info("map select: loading race scene '{}'", scene);
-  // The card stays up while the scene is prepared in the background, and at least a moment,
-  // so it reads as a card rather than a flicker.
-  op->allowSceneActivation = false;
-  engine::Image* bar = nullptr;
-  if (auto* o = Load ? Load->FindDescendant("LoadBarFill") : nullptr)
-    bar = o->GetComponent<engine::Image>();
-  float shown = 0.f;
-  constexpr float kMinCard = 0.6f;
-  while (op->progress() < 0.9f || shown < kMinCard) {
-    shown += world().time().unscaledDeltaTime();
-    if (bar) bar->SetFillAmount(std::min(op->progress() / 0.9f, shown / kMinCard));
-    co_await engine::NextFrame();
-  }
-  if (bar) bar->SetFillAmount(1.f);
-  op->allowSceneActivation = true;
+  // The loading card loads the race scene; a second Play under it does nothing.
+  if (!loadCard_) loadCard_ = LoadImg::Open(world());
 }
 
 void MapView::OnBtnBackClick() {

@@ -21,7 +21,7 @@ class Text;
 namespace game {
 
 class GameConfig;
-class Map;
+class LoadImg;
 class MapSelelct;
 
 // Map select: the episode strip, the maps of the chosen episode, the exam offer of a locked
@@ -78,15 +78,12 @@ class MapView : public PanelBase<MapView> {
   };
   engine::Sequence FirstFrames();
   engine::Sequence RebuildLater(int e, float wait);
-  engine::Sequence LoadRace(int sceneId);
   void MoveEpisodeMarker();
   void MarkCurrentMap();
   void SlideList(bool show, float time, float wait, bool hideAtEnd);
   GameConfig* Config() const;
   void Toast(const std::string& text);
   void BindLabel(engine::Text* t, std::vector<int> ids);
-  // The loading card: the race's picture and name over the bar.
-  void ShowLoadCard(const Map& map);
 
   std::string selectMap_ = "MapRow", carContainerPath_ = "CarContainer";
   float rowHeight_ = 76.f;
@@ -100,9 +97,10 @@ class MapView : public PanelBase<MapView> {
   engine::Ref<engine::Image> imgPrize, imgExamMap;
   engine::Ref<engine::SceneObject> imgExam, txtActiveDoubleCoins, txtFreeNos, txtUpCar,
       txtDoubleNosTime, imgGameConfig, imgScale, imgCurrentEpisode, imgCurrentMap, imgLevelCotiner,
-      LevelCotinerHide, levelContainer, Load, carContatiner;
+      LevelCotinerHide, levelContainer, carContatiner;
   glm::vec3 showPos_{0.f}, hidePos_{0.f};
   std::vector<engine::Ref<MapSelelct>> mapList_;
+  engine::Ref<LoadImg> loadCard_;
   bool ready_ = false;
 };
 

@@ -15,10 +15,12 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/data/Map.h"
 #include "game/data/MapManager.h"
 #include "game/data/PlayerManager.h"
 #include "game/screens/GoodMono.h"
 #include "game/screens/JieTu.h"
+#include "game/screens/LoadImg.h"
 #include "game/screens/ScreenHelpers.h"
 #include "game/screens/ScreenshotFile.h"
 #include "game/screens/SetView.h"
@@ -229,9 +231,13 @@ void PauseView::OnBtnLoadScen(bool menu) {
   GameManager::GaPageBegin("Cars");
   if (auto* s = SetView::Instance.get(); s && &s->world() == &world() && s->isShown())
     s->CloseApply();
-  world().time().SetTimeScale(1.f);
   std::string scene = menu ? "Garage" : world().activeSceneName();
   if (menu) GameMgr::bp = BackPanel::Normal;
+  // Restart goes through the loading card when this is the current map's race; the race
+  // stays frozen under it and the card starts the new one at normal speed.
+  const Map* map = MapManager::Instance ? MapManager::Instance->currentMap : nullptr;
+  if (!menu && map && std::to_string(map->sceneId) == scene && LoadImg::Open(world())) return;
+  world().time().SetTimeScale(1.f);
   if (!world().LoadScene(scene)) {
     leaving_ = false;
     engine::Log::Error("pause: the scene \"{}\" cannot be loaded", scene);

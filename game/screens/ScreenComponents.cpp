@@ -5,6 +5,7 @@
 #include "game/screens/GoodMono.h"
 #include "game/screens/GuideView.h"
 #include "game/screens/JieTu.h"
+#include "game/screens/LoadImg.h"
 #include "game/screens/MapSelelct.h"
 #include "game/screens/MapView.h"
 #include "game/screens/MenuNavigation.h"
@@ -39,6 +40,7 @@ void RegisterScreenComponents(engine::ComponentRegistry& r) {
   r.Register<ShopView>("ShopView");
   r.Register<GoodMono>("GoodMono");
   r.Register<UIStart>("UIStart");
+  r.Register<LoadImg>("LoadImg");
   r.Register<Sign>("Sign");
   r.Register<Bonus>("Bonus");
   r.Register<GuideView>("GuideView");

@@ -419,18 +419,6 @@ def map_view():
             exam,
             boosters,
         ]),
-        node('Load', rect('stretch', size=(0, 0)), [image(None, [0.02, 0.03, 0.07, 0.96], raycast=True)], [
-            # The race's picture and name, set when Play is pressed.
-            node('LoadFrame', rect('center', (0, 110), (552, 320)), [image('ui/panel_dark')], [
-                node('LoadPicture', rect('stretch', size=(-24, -24)),
-                     [image(None, sliced=False, preserveAspect=True)])]),
-            text('', 40, name='LoadName', tr=rect('center', (0, -96), (900, 60))),
-            text('Loading...', 26, tag='Loading', tr=rect('center', (0, -156), (600, 44))),
-            node('LoadBar', rect('center', (0, -206), (560, 26)), [image('ui/bar_bg')], [
-                node('LoadBarFill', rect('stretch', size=(-6, -6)),
-                     [image('ui/bar_fill_orange', sliced=False, imageType='Filled',
-                            fillMethod='Horizontal', fillAmount=0)])]),
-        ], active=False),
     ])
     # Map and exam pictures by picture index: the race scenes' track outlines.
     pictures = ['MiniMap_0', 'MiniMap_1', 'MiniMap_2']

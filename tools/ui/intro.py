@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Writes the race intro's template (assets/templates/UIStart.json): the map's card on the
 left (name, description, the three-star prize), the big 3-2-1-GO in the middle and the black
-overlay of the fades, on the 1280x720 reference canvas. Run from anywhere; the output is
-committed."""
-from frontend import GOLD, ORANGE, PALE, WHITE, canvas, icon, image, node, rect, text, write
+overlay of the fades; and the loading card that covers the screen while a race scene loads
+(assets/templates/LoadImg.json), on the 1280x720 reference canvas. Run from anywhere; the
+outputs are committed."""
+from frontend import (GOLD, ORANGE, PALE, RTL, WHITE, canvas, icon, image, node, rect, text,
+                      write)
 
 CARD_X = 330  # the card's place, from the left edge
 SLIDE_OUT = 700  # how far left of it the panels wait, out of sight
@@ -55,5 +57,56 @@ def rgba(hex_, a=1.0):
 
 ORANGE_RGBA = rgba(ORANGE)
 
+def load_card():
+    """The map's picture over the whole screen (oversized so it covers every window shape),
+    darkened towards the bottom where the name, the description, the three-star prize and
+    the bar sit; right to left, the bottom band mirrors."""
+    band = node('Band', rect('stretch-bottom', (0, 0), (0, 250), (0.5, 0)),
+                [image(None, [0.02, 0.03, 0.07, 0.86])], [
+        node('Accent', rect('stretch-top', (0, 0), (0, 4), (0.5, 1)),
+             [image(None, ORANGE_RGBA)]),
+        text('', 48, 'MiddleLeft', WHITE, name='txtName',
+             tr=rect('top-left', (64 + 380, -60), (760, 64))),
+        text('', 22, 'UpperLeft', PALE, bold=False, name='txtDesc', wrap=True,
+             tr=rect('top-left', (64 + 380, -122), (760, 56))),
+        # The three-star prize: stars and coins, no words, the same in every language.
+        node('Prize', rect('top-right', (-64 - 150, -100), (300, 92)), [image('ui/panel_dark')], [
+            icon('icons/star', (34, 34), (-44, 22), name='star0'),
+            icon('icons/star', (40, 40), (0, 26), name='star1'),
+            icon('icons/star', (34, 34), (44, 22), name='star2'),
+            icon('icons/coin', (34, 34), (-58, -20)),
+            text('0', 32, 'MiddleLeft', GOLD, name='txtPrice', tr=rect('center', (44, -20), (150, 44))),
+        ]),
+        text('Loading...', 22, 'MiddleLeft', PALE, tag='Loading', name='txtTs',
+             tr=rect('bottom-left', (64 + 200, 76), (400, 30))),
+        text('0%', 24, 'MiddleRight', GOLD, name='txtPercent',
+             tr=rect('bottom-right', (-64 - 60, 76), (120, 30))),
+        node('Bar', rect('stretch-bottom', (0, 36), (-128, 20), (0.5, 0)), [image('ui/bar_bg')], [
+            node('imgload', rect('stretch', size=(-6, -6)),
+                 [image(None, ORANGE_RGBA, sliced=False, imageType='Filled',
+                        fillMethod='Horizontal', fillAmount=0)])]),
+    ])
+    # A driving tip at the top, drawn at random from the game's hints.
+    tip = node('Tip', rect('top', (0, -56), (940, 58)), [image('ui/toast')], [
+        icon('icons/notice', (34, 34), (-436, 0), name='tipIcon'),
+        text('', 22, 'MiddleLeft', WHITE, tag='Message_Try_to_ensure_your_safe_driving',
+             name='txtTip', tr=rect('center', (24, 0), (860, 50))),
+    ])
+    tip['components'].append(RTL)
+    root = node('UIRoot', rect('stretch', size=(0, 0)), [
+        image(None, [0.02, 0.03, 0.07, 1], raycast=True)], [
+        node('picture', rect('center', (0, 0), (1480, 832)),
+             [image(None, [0.78, 0.8, 0.86, 1], sliced=False)]),
+        # A soft shade above the band so the picture fades into it.
+        node('Shade', rect('stretch-bottom', (0, 250), (0, 120), (0.5, 0)),
+             [image(None, [0.02, 0.03, 0.07, 0.45])]),
+        band,
+        tip,
+    ])
+    band['components'].append(dict(RTL, keep=['Bar']))
+    write('LoadImg', canvas('LoadImg', 90, [root], [{'type': 'LoadImg'}]))
+
+
 if __name__ == '__main__':
     intro()
+    load_card()
