@@ -15,6 +15,7 @@
 #include "bench/CountingAllocator.h"
 #include "bench/HeadlessRace.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
 #include "game/data/Map.h"
@@ -179,6 +180,18 @@ int main(int argc, char** argv) {
               raceWall > 0 ? raceSim / raceWall : 0.0, raceWall, loopWall);
   std::printf("frame: %.3f ms per race frame of 1/60 s\n",
               raceSim > 0 ? raceWall / (raceSim / dt) * 1e3 : 0.0);
+  // Where every car stands at the finish: two runs that race the same race print the same.
+  std::printf("cars at the finish:");
+  for (const auto& r : gc->cars)
+    if (r) {
+      glm::vec3 p = r->transform().position();
+      std::printf(" (%.2f %.2f)", double(p.x), double(p.z));
+    }
+  std::printf("\n");
+  std::printf("finish:");
+  for (const auto& r : gc->result().carsArgs)
+    std::printf(" %d %s %.3f s,", r.rank, r.racername.c_str(), double(r.timer));
+  std::printf("\n");
   report("allocations (operator new)", steadyAllocations);
   report("all heap allocations (also malloc: Bullet, Detour, audio)", steadyMallocs);
   std::printf("per car per fixed step: physics %.1f us, AI driver %.1f us\n",

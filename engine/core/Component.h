@@ -41,9 +41,10 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // The defaults mark their hook empty, and the world stops calling it for this component.
+  virtual void FixedUpdate() { emptyHooks_ |= 1u << kFixedHook; }
+  virtual void Update() { emptyHooks_ |= 1u << kUpdateHook; }
+  virtual void LateUpdate() { emptyHooks_ |= 1u << kLateHook; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnTriggerEnter(Collider&) {}
@@ -80,6 +81,7 @@ class Component : public Object {
   friend class World;
   friend class ComponentRegistry;
   void ReportMissing(std::string_view objectName, std::string_view what);
+  enum Hook { kFixedHook, kUpdateHook, kLateHook, kHookCount };
 
   SceneObject* object_ = nullptr;  // the owner; it outlives its components
   std::string typeName_;
@@ -89,7 +91,9 @@ class Component : public Object {
   bool onEnabledCalled_ = false;  // OnEnable ran without a matching OnDisable
   bool destroyed_ = false;        // OnDestroy ran or destruction is under way
   bool startQueued_ = false;
-  std::size_t activeIndex_ = SIZE_MAX;  // slot in the world's update list
+  unsigned emptyHooks_ = 0;  // bit per Hook: the default ran, the hook does nothing
+  // Slot in the world's list of each hook, SIZE_MAX when not listed.
+  std::size_t hookIndex_[kHookCount] = {SIZE_MAX, SIZE_MAX, SIZE_MAX};
 };
 
 }  // namespace engine

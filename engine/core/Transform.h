@@ -77,6 +77,12 @@ class Transform : public Component {
   static glm::quat FromEuler(const glm::vec3& degrees);
   static glm::vec3 ToEuler(const glm::quat& q);
 
+  // A UI rectangle (RectTransform::Of casts to it without RTTI).
+  bool isRect() const { return rect_; }
+
+ protected:
+  bool rect_ = false;
+
  private:
   glm::vec3 localPosition_{0.f};
   glm::quat localRotation_{1.f, 0.f, 0.f, 0.f};

@@ -60,7 +60,11 @@ World::World(WorldOptions options)
       layers_(std::make_unique<LayerTable>()),
       sequences_(std::make_unique<SequenceScheduler>(*this)),
       active_(std::make_unique<Scene>("")),
-      persistent_(std::make_unique<Scene>(kPersistentSceneName)) {}
+      persistent_(std::make_unique<Scene>(kPersistentSceneName)) {
+  // Room for what a race destroys late (broken props' pieces), so a frame does not grow it.
+  pendingDestroy_.reserve(256);
+  dueDestroy_.reserve(256);
+}
 
 World::~World() {
   if (pendingScene_ && pendingScene_->worker.joinable()) pendingScene_->worker.join();
@@ -329,28 +333,55 @@ void World::DisableComponent(Component& c) {
 }
 
 void World::AddToUpdateList(Component& c) {
-  if (c.activeIndex_ != SIZE_MAX) return;
-  c.activeIndex_ = updateList_.size();
-  updateList_.push_back(&c);
+  for (int k = 0; k < Component::kHookCount; ++k) {
+    if ((c.emptyHooks_ >> k) & 1u || c.hookIndex_[k] != SIZE_MAX) continue;
+    c.hookIndex_[k] = hooks_[k].list.size();
+    hooks_[k].list.push_back(&c);
+  }
 }
 
 void World::RemoveFromUpdateList(Component& c) {
-  if (c.activeIndex_ == SIZE_MAX) return;
-  updateList_[c.activeIndex_] = nullptr;
-  c.activeIndex_ = SIZE_MAX;
-  ++updateHoles_;
+  for (int k = 0; k < Component::kHookCount; ++k) {
+    if (c.hookIndex_[k] == SIZE_MAX) continue;
+    hooks_[k].list[c.hookIndex_[k]] = nullptr;
+    c.hookIndex_[k] = SIZE_MAX;
+    ++hooks_[k].holes;
+  }
 }
 
 void World::CompactUpdateList() {
-  if (updateDepth_ > 0 || updateHoles_ == 0) return;
-  std::size_t out = 0;
-  for (Component* c : updateList_) {
-    if (!c) continue;
-    c->activeIndex_ = out;
-    updateList_[out++] = c;
+  if (updateDepth_ > 0) return;
+  for (int k = 0; k < Component::kHookCount; ++k) {
+    HookList& h = hooks_[k];
+    if (h.holes == 0) continue;
+    std::size_t out = 0;
+    for (Component* c : h.list) {
+      if (!c) continue;
+      c->hookIndex_[k] = out;
+      h.list[out++] = c;
+    }
+    h.list.resize(out);
+    h.holes = 0;
   }
-  updateList_.resize(out);
-  updateHoles_ = 0;
+}
+
+template <int Hook, typename Call>
+void World::RunHook(Call call) {
+  HookList& h = hooks_[Hook];
+  ++updateDepth_;
+  // By index: a hook may enable components, which join the end of the list.
+  for (std::size_t i = 0; i < h.list.size(); ++i) {
+    Component* c = h.list[i];
+    if (!c || !c->started_) continue;
+    call(*c);
+    // Still listed here, so still alive: drop it if that was the empty default.
+    if (h.list[i] == c && ((c->emptyHooks_ >> Hook) & 1u)) {
+      h.list[i] = nullptr;
+      c->hookIndex_[Hook] = SIZE_MAX;
+      ++h.holes;
+    }
+  }
+  --updateDepth_;
 }
 
 void World::RunStarts() {
@@ -392,20 +423,19 @@ void World::DestroyNow(SceneObject& o) {
     RefreshActive(o, true);
     o.activeSelf_ = self;
   }
-  std::vector<SceneObject*> stack{&o};
-  while (!stack.empty()) {
-    SceneObject* cur = stack.back();
-    stack.pop_back();
-    ForComponents(*cur, [&](Component& c) {
-      sequences_->StopAll(c);
-      if (c.destroyed_) return;
-      c.destroyed_ = true;
-      if (c.awoken_) c.OnDestroy();
-    });
-    for (auto it = cur->children_.rbegin(); it != cur->children_.rend(); ++it)
-      stack.push_back(it->get());
-  }
+  DestroyTree(o);
   if (o.parent_ || o.scene_) Detach(o).reset();
+}
+
+void World::DestroyTree(SceneObject& o) {
+  // Depth first, parents before children; by index, as OnDestroy may change the tree.
+  ForComponents(o, [&](Component& c) {
+    sequences_->StopAll(c);
+    if (c.destroyed_) return;
+    c.destroyed_ = true;
+    if (c.awoken_) c.OnDestroy();
+  });
+  for (std::size_t i = 0; i < o.children_.size(); ++i) DestroyTree(*o.children_[i]);
 }
 
 void World::DestroyComponentNow(Component& c) {
@@ -557,7 +587,9 @@ void World::ActivatePendingScene() {
   for (auto& content : p->content)
     if (!content->Activate(*this, *active_))
       AddLoadError(fmt::format("scene '{}': generated content failed to load", p->name));
-  // The whole scene exists before the first Awake.
+  // The whole scene exists before the first Awake. Room for the roots it makes as it runs
+  // (pieces of broken props come loose as roots).
+  active_->roots_.reserve(roots.size() + 256);
   for (auto& r : roots) AttachRoot(std::move(r), *active_);
   Log::Info("scene '{}' active", p->name);
   if (p->op) {
@@ -595,10 +627,7 @@ void World::Step(double realDeltaTime) {
          steps < Time::kMaxFixedStepsPerFrame) {
     time_.inFixedStep_ = true;
     time_.fixedTime_ += Time::kFixedDeltaTime;
-    ++updateDepth_;
-    for (std::size_t i = 0; i < updateList_.size(); ++i)
-      if (Component* c = updateList_[i]; c && c->started_) c->FixedUpdate();
-    --updateDepth_;
+    RunHook<Component::kFixedHook>([](Component& c) { c.FixedUpdate(); });
     for (auto& s : systems_) s->FixedStep(*this, Time::kFixedDeltaTime);
     time_.inFixedStep_ = false;
     time_.accumulator_ -= Time::kFixedDeltaTime;
@@ -612,15 +641,9 @@ void World::Step(double realDeltaTime) {
   CompactUpdateList();
 
   RunStarts();
-  ++updateDepth_;
-  for (std::size_t i = 0; i < updateList_.size(); ++i)
-    if (Component* c = updateList_[i]; c && c->started_) c->Update();
-  --updateDepth_;
+  RunHook<Component::kUpdateHook>([](Component& c) { c.Update(); });
   sequences_->ResumeDue();
-  ++updateDepth_;
-  for (std::size_t i = 0; i < updateList_.size(); ++i)
-    if (Component* c = updateList_[i]; c && c->started_) c->LateUpdate();
-  --updateDepth_;
+  RunHook<Component::kLateHook>([](Component& c) { c.LateUpdate(); });
   CompactUpdateList();
   for (auto& s : systems_) s->AfterLateUpdate(*this);
 
@@ -629,7 +652,8 @@ void World::Step(double realDeltaTime) {
   // Deferred destruction (also what OnDestroy hooks destroy in turn).
   for (bool any = true; any;) {
     any = false;
-    std::vector<PendingDestroy> due;
+    std::vector<PendingDestroy>& due = dueDestroy_;
+    due.clear();
     for (auto it = pendingDestroy_.begin(); it != pendingDestroy_.end();) {
       if (it->due <= time_.time_ + 1e-9) {
         due.push_back(std::move(*it));

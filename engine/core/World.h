@@ -175,8 +175,13 @@ class World {
   void RefreshActive(SceneObject& o, bool parentActive);
   void DestroyNow(SceneObject& o);
   void DestroyComponentNow(Component& c);
+  void DestroyTree(SceneObject& o);  // OnDestroy for the subtree
   void RunStarts();
   void CompactUpdateList();
+  // Calls one hook of every started component listed for it, in the order they were enabled;
+  // a component whose hook turns out to be the empty default leaves that list.
+  template <int Hook, typename Call>
+  void RunHook(Call call);
 
   std::unique_ptr<SceneObject> BuildNode(const nlohmann::json& node, LoadContext& ctx,
                                          const std::string& path, int depth);
@@ -202,11 +207,17 @@ class World {
   std::vector<ScenePreparer> preparers_;
   std::unordered_map<std::type_index, void*> services_;
 
-  std::vector<Component*> updateList_;  // enabled and active; null holes compacted later
-  std::size_t updateHoles_ = 0;
-  int updateDepth_ = 0;  // > 0 while iterating updateList_
+  // Per hook: the enabled and active components that may do something in it; null holes are
+  // compacted between passes.
+  struct HookList {
+    std::vector<Component*> list;
+    std::size_t holes = 0;
+  };
+  HookList hooks_[Component::kHookCount];
+  int updateDepth_ = 0;  // > 0 while iterating a hook list
   std::vector<Ref<Component>> startQueue_;
   std::vector<PendingDestroy> pendingDestroy_;
+  std::vector<PendingDestroy> dueDestroy_;  // the frame's due ones, kept between frames
   std::unique_ptr<PendingScene> pendingScene_;
   std::vector<std::string> loadErrors_;
   bool quitRequested_ = false;

@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/physics/BulletAllocator.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsInternal.h"
@@ -213,17 +214,40 @@ bool SamePose(const glm::vec3& p, const glm::quat& q, const glm::vec3& p2, const
   return p == p2 && q == q2;
 }
 
-// Frees a slot the world owns; a slot it never held is left alone.
+void Reset(ColliderSlot& s) {
+  s = ColliderSlot{};
+}
+void Reset(WheelSlot& s) {
+  s = WheelSlot{};
+}
+void Reset(BodySlot& s) {
+  std::vector<WheelSlot*> wheels = std::move(s.wheels);  // keeps its room
+  s = BodySlot{};
+  wheels.clear();
+  s.wheels = std::move(wheels);
+}
+
+// Takes a slot out of the world's list into the spares, emptied, for the next owner (a prop
+// that breaks mid-race makes no new slot); a slot the world never held is left alone.
 template <typename Slot>
-void EraseSlot(std::vector<std::unique_ptr<Slot>>& slots, const Slot* slot) {
+void EraseSlot(std::vector<std::unique_ptr<Slot>>& slots, std::vector<std::unique_ptr<Slot>>& spare,
+               const Slot* slot) {
   auto it = std::find_if(slots.begin(), slots.end(), [slot](auto& p) { return p.get() == slot; });
-  if (it != slots.end()) slots.erase(it);
+  if (it == slots.end()) return;
+  std::unique_ptr<Slot> owned = std::move(*it);
+  slots.erase(it);
+  Reset(*owned);
+  spare.push_back(std::move(owned));
 }
 
 }  // namespace
 
 // ---------------------------------------------------------------------------------------
 Physics::Impl::Impl(World& w) : world(w) {
+  BulletAllocator::Install();
+  spareColliders.reserve(64);
+  spareBodies.reserve(64);
+  spareWheels.reserve(64);
   std::fill(std::begin(matrix), std::end(matrix), 0xffffffffu);
   gContactAddedCallback = &MaterialCallback;
   RecreateWorld();
@@ -278,6 +302,9 @@ void Physics::Impl::RecreateWorld() {
   events.reserve(512);
   targets.reserve(64);
   purgeOthers.reserve(64);
+  rebuildChildren.reserve(32);
+  // Bullet's blocks for the pairs, contacts and bodies a race makes and frees as it goes.
+  BulletAllocator::Reserve(std::size_t(128) * 1024);
   for (auto& c : colliders) c->shapeDirty = true;
   structureDirty = true;
 }
@@ -287,10 +314,17 @@ ColliderSlot* Physics::Impl::SlotOf(Collider* c) {
 }
 
 template <typename Slot, typename Owner>
-void Physics::Impl::Attach(std::vector<std::unique_ptr<Slot>>& slots, Owner& owner,
+void Physics::Impl::Attach(std::vector<std::unique_ptr<Slot>>& slots,
+                           std::vector<std::unique_ptr<Slot>>& spare, Owner& owner,
                            Owner* Slot::*back) {
   if (owner.slot_) return;
-  auto slot = std::make_unique<Slot>();
+  std::unique_ptr<Slot> slot;
+  if (!spare.empty()) {
+    slot = std::move(spare.back());
+    spare.pop_back();
+  } else {
+    slot = std::make_unique<Slot>();
+  }
   slot.get()->*back = &owner;
   owner.slot_ = slot.get();
   slots.push_back(std::move(slot));
@@ -298,7 +332,7 @@ void Physics::Impl::Attach(std::vector<std::unique_ptr<Slot>>& slots, Owner& own
 }
 
 void Physics::Impl::AddCollider(Collider& c) {
-  Attach(colliders, c, &ColliderSlot::collider);
+  Attach(colliders, spareColliders, c, &ColliderSlot::collider);
 }
 
 void Physics::Impl::RemoveCollider(Collider& c) {
@@ -316,12 +350,12 @@ void Physics::Impl::RemoveCollider(Collider& c) {
     slot->body->compound.reset();
     slot->body->dirty = true;
   }
-  EraseSlot(colliders, slot);
+  EraseSlot(colliders, spareColliders, slot);
   structureDirty = true;
 }
 
 void Physics::Impl::AddBody(Rigidbody& rb) {
-  Attach(bodies, rb, &BodySlot::rb);
+  Attach(bodies, spareBodies, rb, &BodySlot::rb);
 }
 
 void Physics::Impl::RemoveBody(Rigidbody& rb) {
@@ -343,19 +377,19 @@ void Physics::Impl::RemoveBody(Rigidbody& rb) {
     if (w->body == slot) w->body = nullptr;
   rb.slot_ = nullptr;
   slot->rb = nullptr;
-  EraseSlot(bodies, slot);
+  EraseSlot(bodies, spareBodies, slot);
   structureDirty = true;
 }
 
 void Physics::Impl::AddWheel(WheelCollider& w) {
-  Attach(wheels, w, &WheelSlot::wheel);
+  Attach(wheels, spareWheels, w, &WheelSlot::wheel);
 }
 
 void Physics::Impl::RemoveWheel(WheelCollider& w) {
   auto* slot = static_cast<WheelSlot*>(w.slot_);
   if (!slot) return;
   w.slot_ = nullptr;
-  EraseSlot(wheels, slot);
+  EraseSlot(wheels, spareWheels, slot);
   structureDirty = true;
 }
 
@@ -433,11 +467,8 @@ void Physics::Impl::RebuildBody(BodySlot& slot) {
   glm::quat oq = t.rotation();
   glm::quat inv = glm::conjugate(oq);
   // Colliders in the object's frame.
-  struct Child {
-    ColliderSlot* s;
-    btTransform local;
-  };
-  std::vector<Child> children;
+  std::vector<RebuildChild>& children = rebuildChildren;
+  children.clear();
   btVector3 lo(1e30f, 1e30f, 1e30f), hi(-1e30f, -1e30f, -1e30f);
   for (auto& cu : colliders) {
     ColliderSlot& cs = *cu;
@@ -459,7 +490,7 @@ void Physics::Impl::RebuildBody(BodySlot& slot) {
                                      : glm::vec3(0.f);
   slot.com = com;
   slot.compound = std::make_unique<btCompoundShape>(false);
-  for (Child& ch : children) {
+  for (RebuildChild& ch : children) {
     ch.local.setOrigin(ch.local.getOrigin() - ToBt(com));
     ch.s->local = ch.local;
     if (!ch.s->collider->isTrigger())

@@ -64,8 +64,9 @@ struct ColliderSlot {
   std::unique_ptr<btCollisionObject> object;
   bool inWorld = false;
   BodySlot* body = nullptr;  // owner body (also for triggers attached to bodies)
-  btTransform local;         // collider frame in the body's centre-of-mass frame
-  glm::vec3 lastPos{0.f};    // world pose the static object was placed at
+  btTransform local =
+      btTransform::getIdentity();  // collider frame in the body's centre-of-mass frame
+  glm::vec3 lastPos{0.f};          // world pose the static object was placed at
   glm::quat lastRot{1.f, 0.f, 0.f, 0.f};
   glm::vec3 lastScale{1.f};
 };
@@ -73,7 +74,8 @@ struct ColliderSlot {
 struct WheelSlot {
   WheelCollider* wheel = nullptr;
   BodySlot* body = nullptr;
-  btTransform mount;  // wheel frame (mounting point) in the body's centre-of-mass frame
+  btTransform mount =
+      btTransform::getIdentity();  // wheel frame (mounting point), body's c.o.m. frame
   glm::vec3 contactVel{0.f};
 };
 
@@ -114,7 +116,8 @@ struct Physics::Impl {
   void MarkStructure() { structureDirty = true; }
   // Gives an owner its slot once; the owner and the slot then point at each other.
   template <typename Slot, typename Owner>
-  void Attach(std::vector<std::unique_ptr<Slot>>& slots, Owner& owner, Owner* Slot::*back);
+  void Attach(std::vector<std::unique_ptr<Slot>>& slots, std::vector<std::unique_ptr<Slot>>& spare,
+              Owner& owner, Owner* Slot::*back);
 
   // Brings the Bullet world up to date with the scene (shapes, owners, moved transforms):
   // after a structure change the four Sync/Rebuild steps in order, then the pulls.
@@ -140,6 +143,15 @@ struct Physics::Impl {
   std::vector<std::unique_ptr<physics_detail::ColliderSlot>> colliders;
   std::vector<std::unique_ptr<physics_detail::BodySlot>> bodies;
   std::vector<std::unique_ptr<physics_detail::WheelSlot>> wheels;
+  // Emptied slots kept for reuse.
+  std::vector<std::unique_ptr<physics_detail::ColliderSlot>> spareColliders;
+  std::vector<std::unique_ptr<physics_detail::BodySlot>> spareBodies;
+  std::vector<std::unique_ptr<physics_detail::WheelSlot>> spareWheels;
+  struct RebuildChild {
+    physics_detail::ColliderSlot* s;
+    btTransform local;
+  };
+  std::vector<RebuildChild> rebuildChildren;  // RebuildBody's list, kept between calls
   bool structureDirty = true;
   bool unloading = false;
 

@@ -14,14 +14,14 @@ namespace engine {
 namespace {
 
 void SyncTree(SceneObject& o) {
-  if (auto* rt = dynamic_cast<RectTransform*>(&o.transform())) rt->Sync();
+  if (auto* rt = RectTransform::Of(o.transform())) rt->Sync();
   for (std::size_t i = 0; i < o.childCount(); ++i) SyncTree(o.child(i));
 }
 
 }  // namespace
 
 RectTransform* Canvas::rectTransform() const {
-  return dynamic_cast<RectTransform*>(&sceneObject().transform());
+  return RectTransform::Of(sceneObject().transform());
 }
 
 void Canvas::Layout(glm::vec2 screen) {
@@ -43,7 +43,7 @@ void Canvas::OnDisable() {
 
 void Canvas::Configure(const nlohmann::json& s, LoadContext& ctx) {
   ctx.Read(s, "sortingOrder", sortingOrder_);
-  if (!dynamic_cast<RectTransform*>(&sceneObject().transform()))
+  if (!RectTransform::Of(sceneObject().transform()))
     ctx.Error("a Canvas needs a RectTransform (\"transform\": {\"type\": \"RectTransform\"})");
 }
 

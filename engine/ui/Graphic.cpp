@@ -10,7 +10,7 @@
 namespace engine {
 
 RectTransform* Graphic::rectTransform() const {
-  return dynamic_cast<RectTransform*>(&sceneObject().transform());
+  return RectTransform::Of(sceneObject().transform());
 }
 
 bool Graphic::Raycast(glm::vec2 screen) const {
@@ -45,7 +45,7 @@ bool Graphic::ReadColor(const nlohmann::json& s, std::string_view key, LoadConte
 void Graphic::Configure(const nlohmann::json& s, LoadContext& ctx) {
   ReadColor(s, "color", ctx, color_);
   ctx.Read(s, "raycastTarget", raycastTarget_);
-  if (!dynamic_cast<RectTransform*>(&sceneObject().transform()))
+  if (!RectTransform::Of(sceneObject().transform()))
     ctx.Error("a UI element needs a RectTransform (\"transform\": {\"type\": \"RectTransform\"})");
 }
 

@@ -235,8 +235,7 @@ void Image::Configure(const nlohmann::json& s, LoadContext& ctx) {
   bool native = false;
   if (ctx.Read(s, "nativeSize", native) && native) {
     if (sprite_) {
-      if (auto* rt = dynamic_cast<RectTransform*>(&sceneObject().transform()))
-        rt->SetSizeDelta(sprite_->size);
+      if (auto* rt = RectTransform::Of(sceneObject().transform())) rt->SetSizeDelta(sprite_->size);
     }
   }
 }

@@ -28,7 +28,7 @@ constexpr AnchorPreset kPresets[] = {
 };
 
 const RectTransform* ParentRect(const SceneObject& o) {
-  return o.parent() ? dynamic_cast<const RectTransform*>(&o.parent()->transform()) : nullptr;
+  return o.parent() ? RectTransform::Of(o.parent()->transform()) : nullptr;
 }
 
 }  // namespace
@@ -74,7 +74,7 @@ void RectTransform::Sync() const {
 void RectTransform::OnParentChanged() {
   struct Walk {
     static void Tree(SceneObject& o) {
-      if (auto* rt = dynamic_cast<RectTransform*>(&o.transform())) rt->Sync();
+      if (auto* rt = RectTransform::Of(o.transform())) rt->Sync();
       for (std::size_t i = 0; i < o.childCount(); ++i) Tree(o.child(i));
     }
   };

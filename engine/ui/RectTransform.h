@@ -21,7 +21,14 @@ namespace engine {
 // "stretch-left", "stretch-right", "stretch-h", "stretch-v") that sets both anchors.
 class RectTransform : public Transform {
  public:
-  RectTransform() = default;
+  RectTransform() { rect_ = true; }
+  // The transform as a UI rectangle, or null.
+  static RectTransform* Of(Transform& t) {
+    return t.isRect() ? static_cast<RectTransform*>(&t) : nullptr;
+  }
+  static const RectTransform* Of(const Transform& t) {
+    return t.isRect() ? static_cast<const RectTransform*>(&t) : nullptr;
+  }
 
   glm::vec2 anchorMin() const { return anchorMin_; }
   glm::vec2 anchorMax() const { return anchorMax_; }

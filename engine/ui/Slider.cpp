@@ -16,7 +16,7 @@ namespace {
 
 RectTransform* ParentRect(RectTransform* rt) {
   SceneObject* p = rt ? rt->sceneObject().parent() : nullptr;
-  return p ? dynamic_cast<RectTransform*>(&p->transform()) : nullptr;
+  return p ? RectTransform::Of(p->transform()) : nullptr;
 }
 
 }  // namespace
@@ -76,7 +76,7 @@ void Slider::UpdateVisuals() {
 void Slider::UpdateFromPointer(glm::vec2 screen) {
   RectTransform* area = ParentRect(handle_.get());
   if (!area) area = ParentRect(fill_.get());
-  if (!area) area = dynamic_cast<RectTransform*>(&sceneObject().transform());
+  if (!area) area = RectTransform::Of(sceneObject().transform());
   if (!area) return;
   glm::vec2 local;
   if (!area->ScreenToLocal(screen, local)) return;
@@ -113,7 +113,7 @@ void Slider::Awake() {
   auto find = [&](const std::string& name) -> RectTransform* {
     if (name.empty()) return nullptr;
     SceneObject* o = RequireObject(name);
-    return o ? dynamic_cast<RectTransform*>(&o->transform()) : nullptr;
+    return o ? RectTransform::Of(o->transform()) : nullptr;
   };
   fill_ = find(fillName_);
   handle_ = find(handleName_);

@@ -74,7 +74,7 @@ bool TouchPoint(ScriptCall& call, Shared& s, glm::vec2& point) {
     call.Fail(fmt::format("{} {}: the object is not active", call.name(), path));
     return false;
   }
-  auto* rt = dynamic_cast<RectTransform*>(&o->transform());
+  auto* rt = RectTransform::Of(o->transform());
   if (!rt) {
     call.Fail(fmt::format("{} {}: not a UI element (no RectTransform)", call.name(), path));
     return false;

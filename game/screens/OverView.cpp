@@ -17,7 +17,9 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SpriteStore.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "game/data/Map.h"
 #include "game/data/MapManager.h"
 #include "game/data/PlayerManager.h"
@@ -132,6 +134,12 @@ void OverView::Awake() {
   RegisterBtn(btnContinue.get(), on(&OverView::OnBtnContinueClick));
   RegisterBtn(btnRunAgain.get(), on(&OverView::OnBtnRunAgainClick));
   RegisterBtn(btnGetFreeCoins.get(), on(&OverView::OnBtnFreeClick));
+  // What the finish shows and plays, loaded with the scene rather than on the finish frame.
+  overargs_.carsArgs.reserve(kRows);
+  if (auto* ui = world().GetSystem<engine::UiSystem>())
+    for (const char* sprite : {"ui/banner_win", "ui/banner_lose"}) ui->sprites().Get(sprite);
+  if (auto* sound = SoundManager::Instance.get())
+    for (const char* clip : {MusicName::upgrade, MusicName::fail}) sound->Preload(clip);
   Hide();
   world().Provide<RaceResults>(this);
 }

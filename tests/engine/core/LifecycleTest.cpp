@@ -25,6 +25,12 @@ Recorder& MakeQuiet(World& w, const char* name, SceneObject* parent = nullptr) {
   return r;
 }
 
+// Does something in Update only; its other hooks are the empty defaults.
+class UpdateOnly : public Component {
+ public:
+  void Update() override { Recorder::Journal().push_back(name() + ":Update"); }
+};
+
 class HookOrder : public ::testing::TestWithParam<HookCase> {};
 
 TEST_P(HookOrder, FollowsTheFrameRules) {
@@ -111,6 +117,21 @@ const HookCase kHookCases[] = {
        w.Step(kFrame);
      },
      {"a:Update", "b:Update", "a:LateUpdate", "b:LateUpdate"}},
+    {"EmptyHooksDropOutAndTheOthersKeepTheirOrder",
+     [](World& w) {
+       auto& a = MakeQuiet(w, "a");
+       auto& b = w.CreateObject("b").AddComponent<UpdateOnly>();
+       MakeQuiet(w, "c");
+       w.Step(0.02);
+       w.Step(0.02);
+       a.SetEnabled(false);
+       a.SetEnabled(true);
+       b.SetEnabled(false);
+       b.SetEnabled(true);
+       Recorder::Journal().clear();
+       w.Step(0.02);
+     },
+     {"c:Update", "a:Update", "b:Update", "c:LateUpdate", "a:LateUpdate"}},
     {"FixedUpdateComesBeforeUpdateAndAfterStart",
      [](World& w) {
        w.CreateObject("a").AddComponent<Recorder>();

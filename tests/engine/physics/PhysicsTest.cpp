@@ -64,6 +64,31 @@ TEST_F(PhysicsTest, BoxFallsAndRestsOnGround) {
   EXPECT_LT(glm::length(box.GetComponent<Rigidbody>()->velocity()), 0.05f);
 }
 
+// A breakable prop's piece: a kinematic body whose collider is off until the prop breaks, then
+// a falling body. It takes the slots of colliders and bodies freed before; nothing of their
+// old owners may show through.
+TEST_F(PhysicsTest, APieceSwitchedOnMidRunActsAsANewBody) {
+  Ground();
+  SceneObject& piece = Box("Piece", {0, 3, 0}, {1, 1, 1});
+  auto& body = piece.AddComponent<Rigidbody>();
+  body.SetKinematic(true);
+  piece.GetComponent<BoxCollider>()->SetEnabled(false);
+  SceneObject& gone = Box("Gone", {5, 1, 0}, {2, 2, 2}, 5.f);
+  Run(0.2f);
+  world.Destroy(gone);
+  Run(0.2f);
+  piece.GetComponent<BoxCollider>()->SetEnabled(true);
+  body.SetKinematic(false);
+  Run(3.f);
+  EXPECT_NEAR(piece.transform().position().y, 0.5f, 0.03f);
+  RaycastHit hit;
+  ASSERT_TRUE(physics->Raycast({0, 5, 0}, {0, -1, 0}, hit, 10.f));
+  EXPECT_EQ(hit.collider->sceneObject().name(), "Piece");
+  ASSERT_TRUE(physics->Raycast({5, 5, 0}, {0, -1, 0}, hit, 10.f));
+  EXPECT_EQ(hit.collider->sceneObject().name(), "Ground");
+  EXPECT_EQ(hit.rigidbody, nullptr);
+}
+
 TEST_F(PhysicsTest, ForceActsOverTheWholeStepAndImpulseAtOnce) {
   SceneObject& o = Box("Puck", {0, 10, 0}, {1, 1, 1}, 2.f);
   auto& rb = *o.GetComponent<Rigidbody>();
