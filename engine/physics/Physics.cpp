@@ -620,8 +620,34 @@ void Physics::Impl::PullColliderTransforms() {
   }
 }
 
+void Physics::Impl::RestStillKinematics() {
+  for (auto& b : bodies) {
+    if (!b->inWorld || !b->rb->isKinematic_) continue;
+    btRigidBody& body = *b->body;
+    // Only a body of triggers alone (a cone, a prop's pieces before it breaks): a solid one
+    // awake wakes what rests on it, and a car on show keeps its wheels turning.
+    if (!b->wheels.empty() || !b->compound || b->compound->getNumChildShapes() > 0) continue;
+    const bool moved = b->kinematicTargetSet &&
+                       !SamePose(b->kinematicPos, b->kinematicRot, b->lastPos, b->lastRot);
+    if (b->kinematicTargetSet) {
+      b->lastPos = b->kinematicPos;
+      b->lastRot = b->kinematicRot;
+    }
+    b->stillSteps = moved ? 0 : std::min(b->stillSteps + 1, kStillStepsToRest);
+    const int want = b->stillSteps < kStillStepsToRest ? DISABLE_DEACTIVATION : ISLAND_SLEEPING;
+    if (body.getActivationState() == want) continue;
+    // At rest its pairs with what rests too (the road under a cone) are not tested again:
+    // they keep what the last test found, as neither side has moved since.
+    body.forceActivationState(want);
+    b->preLin = b->preAng = glm::vec3(0.f);
+    for (auto& c : colliders)
+      if (c->body == b.get() && c->inWorld) c->object->forceActivationState(want);
+  }
+}
+
 void Physics::Impl::Step(float dt) {
   Sync(true);
+  RestStillKinematics();
   int n = std::clamp(subSteps, 1, 16);
   float h = dt / float(n);
   for (int i = 0; i < n; ++i) {
@@ -630,7 +656,7 @@ void Physics::Impl::Step(float dt) {
       btRigidBody& body = *b->body;
       Rigidbody& rb = *b->rb;
       if (rb.isKinematic_) {
-        if (b->kinematicTargetSet) {
+        if (b->kinematicTargetSet && body.isActive()) {
           btTransform from = body.getWorldTransform();
           btTransform to(ToBt(b->kinematicRot), ToBt(b->kinematicPos + b->kinematicRot * b->com));
           float f = 1.f / float(n - i);

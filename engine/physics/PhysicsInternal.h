@@ -93,6 +93,7 @@ struct BodySlot {
   glm::vec3 force{0.f}, torque{0.f};   // accumulated over the fixed step
   glm::vec3 preLin{0.f}, preAng{0.f};  // velocities before the sub-step (impact speeds)
   bool kinematicTargetSet = false;
+  int stillSteps = 0;  // fixed steps a kinematic body's target has not moved (up to a cap)
   glm::vec3 kinematicPos{0.f};
   glm::quat kinematicRot{1.f, 0.f, 0.f, 0.f};
   std::vector<WheelSlot*> wheels;
@@ -130,6 +131,10 @@ struct Physics::Impl {
   void PullBodyTransforms();            // bodies moved by the scene, and the wheel mounts
   void PullColliderTransforms();        // moved colliders without a body
   void Step(float dt);
+  // Kinematic bodies of triggers alone that have not moved for a few steps rest (Bullet
+  // skips their pairs with resting objects); moved, they wake at once.
+  void RestStillKinematics();
+  static constexpr int kStillStepsToRest = 3;
   void RecreateWorld();
 
   World& world;

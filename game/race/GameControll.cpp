@@ -259,7 +259,7 @@ void GameControll::PreloadSounds() {
   for (const char* clip : rank_DownMusicName) sound->Preload(clip);
   for (const char* clip : small_NosMusicName) sound->Preload(clip);
   for (const char* clip : big_NosMusicName) sound->Preload(clip);
-  for (const char* clip : {"smallnos", "bignos", "eat", "racerout", "timeout"})
+  for (const char* clip : {"smallnos", "bignos", "eat", "racerout", "timeout", "wrong"})
     sound->Preload(clip);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -276,6 +277,27 @@ TEST_F(PhysicsTest, TriggerReportsEachEntryOnceAndExitOnLeaving) {
   Run(2.f);
   EXPECT_EQ(zoneLog.log, (std::vector<std::string>{"enter Car", "exit Car"}));
   EXPECT_EQ(carLog.log, (std::vector<std::string>{"enter Zone", "exit Zone"}));
+}
+
+// A cone: a kinematic body with a trigger on the road. Left still it rests, yet keeps its
+// overlaps, meets what comes into it and, moved, leaves them.
+TEST_F(PhysicsTest, AStillKinematicTriggerRestsAndWakesWhenMoved) {
+  Ground();
+  SceneObject& cone = Box("Cone", {0, 0.3f, 0}, {1, 1, 1});
+  cone.AddComponent<Rigidbody>().SetKinematic(true);
+  cone.GetComponent<BoxCollider>()->SetTrigger(true);
+  auto& log = cone.AddComponent<Recorder>();
+  Run(2.f);
+  EXPECT_EQ(log.log, (std::vector<std::string>{"enter Ground"}));
+  Box("Crate", {0, 3, 0}, {0.5f, 0.5f, 0.5f}, 5.f);
+  Run(2.f);
+  EXPECT_EQ(log.log, (std::vector<std::string>{"enter Ground", "enter Crate"}));
+  log.log.clear();
+  cone.transform().SetPosition({20, 10, 0});
+  Run(0.2f);
+  EXPECT_EQ(log.log.size(), 2u);
+  EXPECT_NE(std::find(log.log.begin(), log.log.end(), "exit Ground"), log.log.end());
+  EXPECT_NE(std::find(log.log.begin(), log.log.end(), "exit Crate"), log.log.end());
 }
 
 TEST_F(PhysicsTest, ACarsOwnTriggerVolumeMeetsAPickupTrigger) {
