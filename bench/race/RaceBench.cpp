@@ -2,7 +2,9 @@
 // cars, three laps) with the player on autopilot. Prints the simulated seconds per wall second
 // on one core, the heap allocations of each steady race frame, and what physics and the AI
 // driver cost per car per fixed step.
-//   bench_race [--map N] [--seed S] [--traffic]
+//   bench_race [--map N] [--seed S] [--dt SECONDS] [--traffic]
+// --dt: the frame time (default 1/60 s), as the headless game's --dt; a longer frame runs
+// several fixed steps (at most five, so up to 0.1 s) and the per-frame work once.
 // --traffic: a race with street traffic (map 22 unless --map says), six traffic cars and a
 // police car after the player all race long; adds what one traffic car costs per fixed step.
 #include <CLI/CLI.hpp>
@@ -94,10 +96,12 @@ int main(int argc, char** argv) {
   int map = 5;
   std::uint64_t seed = 1;
   bool traffic = false;
+  double dt = 1.0 / 60.0;
   {
     CLI::App cli("race benchmark");
     auto* mapOption = cli.add_option("--map", map, "map of the map sheet");
     cli.add_option("--seed", seed, "seed of the race");
+    cli.add_option("--dt", dt, "frame time in seconds")->check(CLI::Range(1e-3, 0.1));
     cli.add_flag("--traffic", traffic, "six traffic cars and a police car in the race");
     CLI11_PARSE(cli, argc, argv);
     if (traffic && mapOption->count() == 0) map = 22;
@@ -108,7 +112,6 @@ int main(int argc, char** argv) {
   engine::World* world = &race.world();
 
   // ---- the race, frame by frame
-  const double dt = 1.0 / 60.0;
   std::vector<std::int64_t> steadyAllocations, steadyMallocs;
   double raceWall = 0.0, raceSim = 0.0;
   bool started = false, trafficLaunched = false;
@@ -178,8 +181,8 @@ int main(int argc, char** argv) {
               raceSim);
   std::printf("speed: %.0fx real time on one core (%.2f CPU s for the race; %.2f s with loading)\n",
               raceWall > 0 ? raceSim / raceWall : 0.0, raceWall, loopWall);
-  std::printf("frame: %.3f ms per race frame of 1/60 s\n",
-              raceSim > 0 ? raceWall / (raceSim / dt) * 1e3 : 0.0);
+  std::printf("frame: %.3f ms per race frame of %.4f s\n",
+              raceSim > 0 ? raceWall / (raceSim / dt) * 1e3 : 0.0, dt);
   // Where every car stands at the finish: two runs that race the same race print the same.
   std::printf("cars at the finish:");
   for (const auto& r : gc->cars)

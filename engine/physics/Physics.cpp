@@ -147,6 +147,16 @@ struct RayQuery : btCollisionWorld::ClosestRayResultCallback {
     // The default sub-simplex cast misses large boxes (a ground slab) now and then.
     m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
   }
+  // Objects whose every hit would be refused are not cast against at all.
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    if (!ClosestRayResultCallback::needsCollision(proxy)) return false;
+    auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (obj->getUserIndex() == kBodyObject)
+      return !ignore || static_cast<const BodySlot*>(obj->getUserPointer())->rb != ignore;
+    if (obj->getUserIndex() != kColliderObject) return true;
+    auto* s = static_cast<ColliderSlot*>(obj->getUserPointer());
+    return Accept(s, mask, triggers) && !(ignore && s->body && s->body->rb == ignore);
+  }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
     int tri = -1;
     ColliderSlot* s = SlotFromHit(r.m_collisionObject, r.m_localShapeInfo, tri);

@@ -38,6 +38,11 @@ struct WheelRay : btCollisionWorld::ClosestRayResultCallback {
     auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     if (obj == self) return false;
     if (obj->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) return false;
+    // A collider of its own on a layer the car does not meet is never ground.
+    if (obj->getUserIndex() == kColliderObject) {
+      auto* s = static_cast<const ColliderSlot*>(obj->getUserPointer());
+      return s->collider && ((mask >> (s->collider->sceneObject().layer() & 31)) & 1u) != 0;
+    }
     return true;
   }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
