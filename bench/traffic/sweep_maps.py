@@ -6,10 +6,11 @@ finished with no traffic car lost.
     python3 bench/traffic/sweep_maps.py [--build build/release] [--seed 1] [--jobs 4]
                                         [--dt 0.02] [--police-every 15] [--maps 7,12]
 
-Each race runs headless (`--race MAP --autopilot`) with a script that calls a police car
-after the player every --police-every seconds on maps with police (the autopilot never drives
-fast enough to bring one by itself) and, once the race is over, expects every traffic car
-back in its pool (`traffic over`). Exit 1 when a race failed.
+Each race runs headless (`--race MAP --autopilot`) with a script in which the player's car
+fires its nitro on the straights (`traffic nitro`), so on maps with police the speed rule
+sends them (or, with --police-every N, a police car is called every N seconds instead) and,
+once the race is over, expects every traffic car back in its pool (`traffic over`).
+"tcrash" counts the racers' crashes into traffic and police cars. Exit 1 when a race failed.
 """
 
 import argparse
@@ -35,8 +36,10 @@ def traffic_maps():
 
 def script_for(row, every):
     lines = ["race wait"]
-    if row.get("copNum", 0) > 0:
+    if row.get("copNum", 0) > 0 and every > 0:
         lines.append(f"traffic police {every}")
+    else:
+        lines.append("traffic nitro")
     lines += ["traffic over", "wait 61", "quit"]
     return "\n".join(lines) + "\n"
 
@@ -46,7 +49,7 @@ def race(args, tmp, index, row):
     with open(script, "w") as f:
         f.write(script_for(row, args.police_every))
     cmd = [os.path.join(args.build, "nitro-streets"), "--headless", "--race", str(index),
-           "--autopilot", "--seed", str(args.seed), "--dt", str(args.dt),
+           "--autopilot", "--seed", str(args.seed), "--dt", str(args.dt), "--log-level", "debug",
            "--data-dir", os.path.join(tmp, f"data{index}"), "--script", script]
     start = time.monotonic()
     proc = subprocess.run(cmd, capture_output=True, text=True, timeout=1800)
@@ -58,7 +61,8 @@ def race(args, tmp, index, row):
             result = json.loads(line)
     summary = re.search(r"traffic: (\d+) traffic cars made, (\d+) police cars sent", out)
     errors = [l for l in out.splitlines() if l.startswith("[error]")]
-    return index, row, proc.returncode, result, summary, errors, wall
+    tcrash = len(re.findall(r"^\[debug\] crash .* into (Traffic\w*|PoliceCar) ", out, re.M))
+    return index, row, proc.returncode, result, summary, errors, wall, tcrash
 
 
 def main():
@@ -67,7 +71,7 @@ def main():
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--jobs", type=int, default=4)
     ap.add_argument("--dt", type=float, default=0.02)
-    ap.add_argument("--police-every", type=float, default=15.0)
+    ap.add_argument("--police-every", type=float, default=0.0)
     ap.add_argument("--maps", default="")
     args = ap.parse_args()
     maps = traffic_maps()
@@ -75,14 +79,14 @@ def main():
         wanted = {int(m) for m in args.maps.split(",")}
         maps = [(i, r) for i, r in maps if i in wanted]
     print(f"{'map':>3} {'mode':<11} {'bus':>3} {'cop':>3} {'rc':>2} {'done':>5} {'rank':>4} "
-          f"{'time s':>7} {'stuck s':>7} {'recov':>5} {'crash':>5} {'cars':>4} {'police':>6} "
+          f"{'time s':>7} {'stuck s':>7} {'recov':>5} {'crash':>5} {'tcrash':>6} {'cars':>4} {'police':>6} "
           f"{'wall s':>6}")
     failed = 0
     with tempfile.TemporaryDirectory(prefix="ns-traffic-sweep-") as tmp:
         with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
             jobs = [pool.submit(race, args, tmp, i, r) for i, r in maps]
             for job in jobs:
-                index, row, rc, result, summary, errors, wall = job.result()
+                index, row, rc, result, summary, errors, wall, tcrash = job.result()
                 racers = result.get("racers", []) if result else []
                 done = sum(1 for r in racers if r.get("finished"))
                 stuck = max((r.get("longestStuck", 0) for r in racers), default=0)
@@ -94,7 +98,7 @@ def main():
                       f"{row.get('copNum', 0):>3} {rc:>2} {done:>2}/{len(racers):<2} "
                       f"{result.get('rank', '-') if result else '-':>4} "
                       f"{result.get('time', 0) if result else 0:>7.1f} {stuck:>7.1f} {recov:>5} "
-                      f"{crash:>5} {summary.group(1) if summary else '-':>4} "
+                      f"{crash:>5} {tcrash:>6} {summary.group(1) if summary else '-':>4} "
                       f"{summary.group(2) if summary else '-':>6} {wall:>6.1f}")
                 for e in errors:
                     print(f"    {e}")

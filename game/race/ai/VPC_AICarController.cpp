@@ -39,6 +39,13 @@ constexpr float kCrashSpeedKmh = 20.f;
 constexpr float kRecoverAfter = 8.f;     // seconds stuck before an AI racer is put back
 constexpr float kOvershotRadius = 30.f;  // metres within which a waypoint behind counts as passed
 
+// A car of the street traffic, or a police car: not a racer.
+bool StreetCar(const engine::SceneObject& o) {
+  if (o.CompareTag("Traffic")) return true;
+  const auto* racer = o.GetComponent<VPC_AICarController>();
+  return racer && racer->isPolice;
+}
+
 }  // namespace
 
 void VPC_AICarController::Configure(const nlohmann::json& settings, engine::LoadContext& ctx) {
@@ -142,10 +149,14 @@ float VPC_AICarController::Rays() {
     float angle;
     int length;
     float weight;
+    bool streetCarsOnly;
   };
-  const Ray rays[6] = {{25.f, wideRayLength, -0.5f}, {-25.f, wideRayLength, 0.5f},
-                       {7.f, tightRayLength, -1.f},  {-7.f, tightRayLength, 1.f},
-                       {90.f, sideRayLength, -1.f},  {-90.f, sideRayLength, 1.f}};
+  // The middle ray sees only traffic and police cars: one dead ahead slips between the
+  // tight rays until a few metres off.
+  const Ray rays[7] = {{25.f, wideRayLength, -0.5f, false}, {-25.f, wideRayLength, 0.5f, false},
+                       {7.f, tightRayLength, -1.f, false},  {-7.f, tightRayLength, 1.f, false},
+                       {90.f, sideRayLength, -1.f, false},  {-90.f, sideRayLength, 1.f, false},
+                       {0.f, tightRayLength, 1.5f, true}};
   float sum = 0.f;
   raycasting = false;
   for (const Ray& r : rays) {
@@ -157,8 +168,19 @@ float VPC_AICarController::Rays() {
       continue;
     // The road itself is no obstacle (a ray meeting a rise ahead).
     if (hit.normal.y > 0.7f) continue;
+    const engine::Rigidbody* body = hit.rigidbody.get();
+    const bool streetCar = body && StreetCar(body->sceneObject());
+    if (r.streetCarsOnly && !streetCar) continue;
     raycasting = true;
-    sum += r.weight * (1.f - hit.distance / float(r.length));
+    float weight = r.weight;
+    // A traffic or police car ahead is passed on the side its middle leaves open: the rays
+    // either side of it would otherwise cancel out and steer the racer into it.
+    if (streetCar && std::fabs(r.angle) < 90.f) {
+      const glm::vec3 toCar = body->transform().position() - origin;
+      weight =
+          glm::dot(toCar, transform().right()) >= 0.f ? -std::fabs(r.weight) : std::fabs(r.weight);
+    }
+    sum += weight * (1.f - hit.distance / float(r.length));
   }
   if (raycasting) {
     rayInput = sum;
@@ -540,8 +562,9 @@ engine::Transform* VPC_AICarController::GetBackPoint(unsigned layerMask) {
   auto* physics = engine::Physics::Of(world());
   if (!line || line->waypoints.empty() || !physics) return nullptr;
   int n = int(line->waypoints.size());
+  // Behind: lower indices on a forward track, higher ones on a track raced backwards.
   for (int k = 0; k < 4; ++k) {
-    int i = (((currentRankWaypoint - k) % n) + n) % n;
+    int i = (((currentRankWaypoint + (isForward ? -k : k)) % n) + n) % n;
     auto* wp = line->waypoints[std::size_t(i)].get();
     if (wp && !physics->CheckSphere(wp->position(), 5.f, layerMask)) return wp;
   }

@@ -111,8 +111,8 @@ class VPC_AICarController : public engine::Component {
                     bool xEarlier);
   void RestPos();
   void UseFull();
-  // A ranking waypoint 0..3 places behind the current one with no collider of `layerMask`
-  // within 5 m; null when all four are taken.
+  // A ranking waypoint 0..3 places behind the current one (in the race's direction) with no
+  // collider of `layerMask` within 5 m; null when all four are taken.
   engine::Transform* GetBackPoint(unsigned layerMask);
   void UpdateNextWaypoint();
   // The waypoint of the AI line nearest the car and ahead of it.

@@ -22,6 +22,7 @@
 #include "game/race/track/Level.h"
 #include "game/race/track/TrafficWaysCotainer.h"
 #include "game/race/traffic/AI_Traffic.h"
+#include "game/race/traffic/PolicePursuit.h"
 #include "vehicle/camera/VPC_Camera.h"
 #include "vehicle/car/VPC_CarControllerV3.h"
 
@@ -118,6 +119,7 @@ void EasyAISpawn::Awake() {
   easyAis_Active.reserve(kMaxBus * 2 + AICars.size() * 2);
   if (engine::SceneObject* siren = sceneObject().FindChild("Siren"))
     policeAudio = siren->GetComponent<engine::AudioSource>();
+  if (auto* siren = policeAudio.get()) sirenVolume_ = siren->volume();
   for (const std::string& t : AICars)
     for (int k = 0; k < 2; ++k) MakeCar(t);
   // Nothing happens until Launch.
@@ -286,9 +288,15 @@ VPC_AICarController* EasyAISpawn::SpawnPoliceCar(VPC_AICarController& target) {
       police = c;
       break;
     }
-  const glm::vec3 at = p->position() + p->forward() * kPoliceAhead;
+  // On a layout raced against its ranking waypoints' axes the police faces the race's way
+  // too (with the point's own rotation it would start off backwards).
+  const bool along = player->isForward;
+  const glm::vec3 ahead = along ? p->forward() : -p->forward();
+  const glm::quat rot =
+      along ? p->rotation() : p->rotation() * glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0));
+  const glm::vec3 at = p->position() + ahead * kPoliceAhead;
   if (police) {
-    police->sceneObject().transform().SetPositionAndRotation(at, p->rotation());
+    police->sceneObject().transform().SetPositionAndRotation(at, rot);
     police->sceneObject().SetActive(true);
   } else {
     engine::SceneObject* o = world().Instantiate(PoliceCar);
@@ -300,11 +308,12 @@ VPC_AICarController* EasyAISpawn::SpawnPoliceCar(VPC_AICarController& target) {
       return nullptr;
     }
     o->SetTag("AI");
-    o->transform().SetPositionAndRotation(at, p->rotation());
+    o->transform().SetPositionAndRotation(at, rot);
     police = o->GetComponent<VPC_AICarController>();
     if (!police) police = &o->AddComponent<VPC_AICarController>();
     police->isPolice = true;
     police->racername = "Police";
+    if (!o->GetComponent<PolicePursuit>()) o->AddComponent<PolicePursuit>();
     MarkCar(*o);
     slot = polices.size();
     polices.emplace_back(police);
@@ -313,6 +322,10 @@ VPC_AICarController* EasyAISpawn::SpawnPoliceCar(VPC_AICarController& target) {
   ++currentActivePoliceNum;
   lostFor_[slot] = 0.f;
   Still(police->sceneObject());
+  // Already in pursuit: it sets off at the chased car's speed.
+  if (auto* rb = police->sceneObject().GetComponent<engine::Rigidbody>();
+      rb && target.carController)
+    rb->SetVelocity(ahead * (target.carController->CurrentSpeed / 3.6f));
   police->target = target.transform();
   police->aiType = VPC_AICarController::AIType::ChaseTarget;
   if (auto* car = police->carController.get()) {
@@ -325,6 +338,7 @@ VPC_AICarController* EasyAISpawn::SpawnPoliceCar(VPC_AICarController& target) {
     car->Run(true);
   }
   police->SetEnabled(true);
+  if (auto* pursuit = police->GetComponent<PolicePursuit>()) pursuit->Begin();
   if (auto* siren = policeAudio.get(); siren && !siren->isPlaying()) siren->Play();
   engine::Log::Info("traffic: a police car after \"{}\" at {:.0f} km/h", target.racername,
                     target.carController ? target.carController->CurrentSpeed : 0.f);
@@ -353,14 +367,19 @@ void EasyAISpawn::Police(float dt) {
   auto* car = player ? player->carController.get() : nullptr;
   if (car) topSpeed_ = std::max(topSpeed_, car->CurrentSpeed);
   if (car && car->CurrentSpeed > player->triggerPoliceSpeed) SendPolice();
+  float nearest = kPoliceLostAt;
   for (std::size_t i = 0; i < polices.size(); ++i) {
     auto* police = polices[i].get();
     if (!police || !police->sceneObject().activeSelf()) continue;
     auto* chased = police->target.get();
     float d = chased ? glm::length(chased->position() - police->transform().position()) : 0.f;
+    nearest = std::min(nearest, d);
     lostFor_[i] = d > kPoliceLostAt ? lostFor_[i] + dt : 0.f;
     if (lostFor_[i] > kPoliceLostFor) HideCar(*police);
   }
+  // The siren swells as the police closes in.
+  if (auto* siren = policeAudio.get(); siren && currentActivePoliceNum > 0)
+    siren->SetVolume(sirenVolume_ * std::clamp(1.2f - nearest / 150.f, 0.3f, 1.f));
 }
 
 void EasyAISpawn::HideDaoJu(engine::SceneObject& dj) {

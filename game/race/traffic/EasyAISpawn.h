@@ -22,7 +22,8 @@ class VPC_AICarController;
 
 // The street traffic and the police of one race: a pool of traffic cars put on the lanes
 // where the camera does not see them, and a police car sent after a player who drives too
-// fast. Inactive until Launch. Its object holds "Siren" (an audio source).
+// fast, who closes in and holds the tail (PolicePursuit). Inactive until Launch. Its object
+// holds "Siren" (an audio source), louder the closer the police.
 // Authored settings: "AICars" (traffic car templates), "PoliceCar" (a racer's template),
 // "maxBusNum", "maxPoliceCar".
 class EasyAISpawn : public engine::Component {
@@ -96,6 +97,7 @@ class EasyAISpawn : public engine::Component {
   bool launched_ = false;
   std::vector<engine::Ref<AI_Traffic>> made_;
   std::vector<float> lostFor_;  // per entry of polices
+  float sirenVolume_ = 1.f;     // as authored, at its loudest
   float topSpeed_ = 0.f;        // the player's, km/h, for the race's last log line
   int policeSent_ = 0;
 };

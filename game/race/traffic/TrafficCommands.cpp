@@ -4,13 +4,18 @@
 #include <cstdint>
 #include <string>
 
+#include <glm/glm.hpp>
+
 #include "engine/automation/ScriptCall.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "game/race/GameControll.h"
 #include "game/race/ai/VPC_AICarController.h"
+#include "game/race/track/AIWaypointsContainer.h"
 #include "game/race/traffic/EasyAISpawn.h"
+#include "vehicle/car/VPC_CarControllerV3.h"
 
 namespace game {
 
@@ -18,6 +23,38 @@ namespace {
 
 constexpr double kWaitForPoint = 10.0;  // seconds of game time
 constexpr double kWaitForOver = 600.0;
+// A straight, for the player's nitro: out of the brake zones, wheel nearly straight, already
+// quick, and the racing line running on within a few degrees for long enough to reach the
+// police's trigger speed on the boost.
+constexpr float kStraightSteer = 0.15f;
+constexpr float kStraightFrom = 100.f;    // km/h
+constexpr float kStraightFor = 220.f;     // metres
+constexpr float kStraightWithin = 0.98f;  // cosine of the line's bend from the car's heading
+
+// Metres the player's racing line runs straight on ahead of its car.
+float StraightAhead(const VPC_AICarController& racer) {
+  const AIWaypointsContainer* line = racer.waypointsContainer.get();
+  if (!line || line->waypoints.empty()) return 0.f;
+  const int n = int(line->waypoints.size());
+  glm::vec3 heading = racer.transform().forward();
+  heading.y = 0.f;
+  if (glm::dot(heading, heading) < 1e-6f) return 0.f;
+  heading = glm::normalize(heading);
+  glm::vec3 from = racer.transform().position();
+  float run = 0.f;
+  for (int k = 0; k < n && run < kStraightFor; ++k) {
+    const auto* wp = line->waypoints[std::size_t((racer.nextWaypoint + k) % n)].get();
+    if (!wp) break;
+    glm::vec3 d = wp->position() - from;
+    d.y = 0.f;
+    const float len = glm::length(d);
+    if (len < 1e-3f) continue;
+    if (glm::dot(d / len, heading) < kStraightWithin) break;
+    run += len;
+    from = wp->position();
+  }
+  return run;
+}
 
 }  // namespace
 
@@ -54,6 +91,26 @@ void AddTrafficCommands(engine::ScriptRunner& runner) {
     if (spawn->SendPolice()) return engine::ScriptStatus::Done;
     if (now > call.deadline())
       return call.Fail("traffic police: no free point behind the player for 10 s");
+    return engine::ScriptStatus::Running;
+  });
+  // As a player would: the player's car fires its nitro on every straight while the tank
+  // holds some, so a fast stretch passes the police's trigger speed by itself. Runs until the
+  // race is over.
+  runner.AddCommand("traffic nitro", [](engine::ScriptCall& call) {
+    if (call.first() && !call.ArgCount(0, 0)) return engine::ScriptStatus::Failed;
+    EasyAISpawn* spawn = EasyAISpawn::Instacne.get();
+    if (!spawn) return call.Fail("traffic nitro: this race has no traffic nor police");
+    GameControll* race = GameControll::Current();
+    VPC_AICarController* player = spawn->playerAICarControll.get();
+    if (!spawn->launched() || !race || !player || race->over) return engine::ScriptStatus::Done;
+    auto* car = player->carController.get();
+    if (car && !race->useFull && race->fullTime >= 1.f && !player->inBrakeZone &&
+        std::fabs(car->steerInput) < kStraightSteer && car->CurrentSpeed > kStraightFrom &&
+        StraightAhead(*player) >= kStraightFor) {
+      race->UseFullInGame();
+      engine::Log::Info("traffic nitro: the player fires the nitro at {:.0f} km/h",
+                        car->CurrentSpeed);
+    }
     return engine::ScriptStatus::Running;
   });
   runner.AddCommand("traffic over", [](engine::ScriptCall& call) {

@@ -22,9 +22,14 @@
 #include "engine/resources/Resources.h"
 #include "game/data/SheetCarStats.h"
 #include "game/race/RaceComponents.h"
+#include "game/race/ai/VPC_AICarController.h"
+#include "game/race/track/RankWaypointsContainer.h"
+#include "game/race/traffic/AI_Traffic.h"
 #include "game/race/traffic/EasyAISpawn.h"
 #include "game/race/traffic/PoliceLights.h"
+#include "game/race/traffic/PolicePursuit.h"
 #include "tests/support/ShippedAssets.h"
+#include "vehicle/car/VPC_CarControllerV3.h"
 #include "vehicle/car/VehicleComponents.h"
 
 using namespace engine;
@@ -69,7 +74,7 @@ struct TrafficCars : ::testing::Test {
     world.Provide<vehicle::CarStatsSource>(&carStats);
     SceneObject& ground = world.CreateObject("Ground");
     ground.transform().SetPosition({0.f, -0.5f, 0.f});
-    ground.AddComponent<BoxCollider>().SetSize({400.f, 1.f, 400.f});
+    ground.AddComponent<BoxCollider>().SetSize({400.f, 1.f, 3000.f});
   }
   void Run(float seconds) {
     for (float t = 0.f; t < seconds; t += kCarsStep) world.Step(kCarsStep);
@@ -122,6 +127,114 @@ TEST_F(TrafficCars, PoliceLightBarFlashesRedAndBlueInTurn) {
     if (redOn.empty() || redOn.back() != red->activeSelf()) redOn.push_back(red->activeSelf());
   }
   EXPECT_GE(redOn.size(), 7u) << "red and blue take turns every period";
+}
+
+// A player driving a long straight at a steady speed, the police sent after it from a point
+// 60 m back: it closes in, then holds the tail (or drives alongside), never shunting the
+// player nor passing it, at every speed of the table.
+TEST_F(TrafficCars, PoliceClosesInAndStaysOnThePlayersTail) {
+  for (float kmh : {70.f, 110.f, 150.f}) {
+    SCOPED_TRACE("player at " + std::to_string(int(kmh)) + " km/h");
+    SceneObject& line = world.CreateObject("RankWay");
+    for (int i = 0; i < 60; ++i)
+      world.CreateObject("W" + std::to_string(i), &line)
+          .transform()
+          .SetPosition({0.f, 0.3f, -1400.f + 20.f * float(i)});
+    auto& rank = line.AddComponent<game::RankWaypointsContainer>();
+    SceneObject* p = world.Instantiate("Sparrow");
+    ASSERT_NE(p, nullptr);
+    p->SetTag("Player");
+    p->transform().SetPosition({0.f, 0.3f, -1140.f});
+    auto* car = p->GetComponent<vehicle::VPC_CarControllerV3>();
+    ASSERT_NE(car, nullptr);
+    auto* player = &p->AddComponent<game::VPC_AICarController>();
+    player->rankWaypointsContainer = rank;
+    player->currentRankWaypoint = 10;  // its back points: 60 m back and on
+    player->SetAiInfo("You", "Sparrow", game::CarLevel::C, kmh, car->engineTorque);
+    player->SetEnabled(false);  // driven here: full gas, straight on
+    car->Run(true);
+    car->gasInput = 1.f;
+    SceneObject* spawnObject = world.Instantiate("EasyAISpawn");
+    ASSERT_NE(spawnObject, nullptr);
+    auto* spawn = spawnObject->GetComponent<game::EasyAISpawn>();
+    game::EasyAISpawn::MarkCar(*p);
+    spawn->Launch(player, 0, 1);
+    const float trigger = player->triggerPoliceSpeed;
+    player->triggerPoliceSpeed = 1e9f;
+    Run(20.f);  // up to speed
+    ASSERT_GT(car->CurrentSpeed, 0.9f * kmh);
+    player->currentRankWaypoint = 10 + int((p->transform().position().z + 1200.f) / 20.f) - 3;
+    player->triggerPoliceSpeed = trigger;  // the speed rule sends it now
+    world.Step(kCarsStep);
+    ASSERT_EQ(spawn->polices.size(), 1u);
+    game::VPC_AICarController* cop = spawn->polices[0].get();
+    ASSERT_NE(cop, nullptr);
+    auto* pursuit = cop->GetComponent<game::PolicePursuit>();
+    ASSERT_NE(pursuit, nullptr);
+    float closest = 1e9f, held = 0.f, ahead = 0.f;
+    int alongside = 0;
+    for (float t = 0.f; t < 24.f; t += kCarsStep) {
+      car->gasInput = 1.f;
+      car->steerInput = 0.f;
+      world.Step(kCarsStep);
+      const glm::vec3 rel = cop->transform().position() - p->transform().position();
+      const float behind = -rel.z, beside = std::fabs(rel.x);
+      closest = std::min(closest, behind);
+      alongside += pursuit->alongside() && std::fabs(behind) < 3.f && beside > 2.5f;
+      if (t > 12.f) {
+        // On its tail, beside it, or moving between the two: never more than a few car
+        // lengths off.
+        if (behind > -5.f && behind < 15.f && beside < 6.f) held += kCarsStep;
+        if (behind < -5.f) ahead += kCarsStep;
+      }
+    }
+    EXPECT_GT(held, 11.5f) << "seconds of the last 12 on the tail or alongside";
+    EXPECT_LT(ahead, 0.5f) << "seconds the police spent ahead of the player";
+    EXPECT_GT(closest, -5.f) << "the police passed the player";
+    EXPECT_EQ(player->crashes, 0) << "the police shunted the player";
+    EXPECT_GT(alongside, 0) << "never drew up alongside on the straight";
+    world.DestroyImmediate(*spawnObject);
+    world.DestroyImmediate(cop->sceneObject());
+    world.DestroyImmediate(*p);
+    world.DestroyImmediate(line);
+  }
+}
+
+// A racer closing on a traffic or police car in its lane steers for the open side, hard
+// enough to leave its line (its rays either side of the car's middle no longer cancel out).
+TEST_F(TrafficCars, RacersRaysSteerRoundTrafficAndPoliceCarsAhead) {
+  struct Case {
+    const char* car;
+    float offset;  // metres to the racer's right of its line
+  };
+  for (const Case& c : {Case{"TrafficVan", -0.5f}, Case{"TrafficSmall", 0.4f},
+                        Case{"TrafficTaxi", 0.f}, Case{"PoliceCar", -0.3f}}) {
+    SCOPED_TRACE(std::string(c.car) + " at " + std::to_string(c.offset));
+    SceneObject* r = world.Instantiate("Sparrow");
+    ASSERT_NE(r, nullptr);
+    r->transform().SetPosition({0.f, 0.3f, 0.f});
+    auto& racer = r->AddComponent<game::VPC_AICarController>();
+    racer.SetEnabled(false);  // its rays are cast below, from where it stands
+    SceneObject* other = world.Instantiate(c.car);
+    ASSERT_NE(other, nullptr);
+    other->transform().SetPosition({c.offset, 0.3f, 11.f});
+    if (auto* t = other->GetComponent<game::AI_Traffic>()) t->SetEnabled(false);
+    if (auto* police = other->GetComponent<game::VPC_AICarController>()) {
+      police->isPolice = true;
+      police->SetEnabled(false);
+    }
+    Run(1.f);
+    racer.Drive(kCarsStep);
+    EXPECT_TRUE(racer.ignoreWaypointNow) << "the car ahead did not make the racer leave its line";
+    // Away from the car's middle; dead ahead, either way.
+    const float away = c.offset < 0.f ? 1.f : c.offset > 0.f ? -1.f : 0.f;
+    if (away != 0.f) {
+      EXPECT_GT(racer.rayInput * away, 0.5f) << racer.rayInput;
+    }
+    EXPECT_GT(std::fabs(racer.rayInput), 0.5f);
+    world.DestroyImmediate(*r);
+    world.DestroyImmediate(*other);
+  }
 }
 
 }  // namespace

@@ -301,4 +301,37 @@ TEST_F(TrafficTest, PoliceComeOnlyAboveTheTriggerSpeedAndOnlyWhereAPointIsFree) 
   EXPECT_LE(spawn->currentActivePoliceNum, 1);
 }
 
+// On a layout raced against its ranking waypoints' order and axes, the police start behind
+// the player in the race's direction and face the way the race goes.
+TEST_F(TrafficTest, PoliceOnATrackRacedBackwardsStartBehindThePlayerFacingTheRaceWay) {
+  engine::SceneObject& line = world->CreateObject("RankWay");
+  for (int i = 0; i < 20; ++i)
+    world->CreateObject("W" + std::to_string(i), &line)
+        .transform()
+        .SetPosition({20.f, 0.3f, 20.f * float(i)});
+  auto& rank = line.AddComponent<game::RankWaypointsContainer>();
+  engine::SceneObject& p = world->CreateObject("Player");
+  p.SetTag("Player");
+  // Racing towards -z at point 10, its own point taken by its body.
+  p.transform().SetPositionAndRotation({20.f, 0.f, 200.f},
+                                       glm::angleAxis(glm::radians(180.f), glm::vec3(0, 1, 0)));
+  p.AddComponent<engine::Rigidbody>().SetKinematic(true);
+  p.AddComponent<engine::BoxCollider>().SetSize({1.8f, 1.4f, 4.2f});
+  auto& car = p.AddComponent<vehicle::VPC_CarControllerV3>();
+  auto& player = p.AddComponent<game::VPC_AICarController>();
+  player.carController = car;
+  player.rankWaypointsContainer = rank;
+  player.currentRankWaypoint = 10;
+  player.isForward = false;
+  player.SetAiInfo("You", "CarA", game::CarLevel::C, 150.f, 3000.f);
+  game::EasyAISpawn::MarkCar(p);
+  spawn->Launch(&player, 0, 1);
+  world->Step(kStep);
+  game::VPC_AICarController* cop = spawn->SendPolice();
+  ASSERT_NE(cop, nullptr);
+  // Point 11 (z 220), behind the player; 3 m on from it the race's way; facing -z.
+  EXPECT_NEAR(cop->transform().position().z, 220.f - 3.f, 0.01f);
+  EXPECT_LT(cop->transform().forward().z, -0.99f);
+}
+
 }  // namespace
