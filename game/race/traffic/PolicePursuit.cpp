@@ -140,7 +140,7 @@ void PolicePursuit::FixedUpdate() {
   }
   // Alongside: first out into the lane beside, holding the gap; then up beside it.
   const bool besideLane = alongside_ && std::fabs(beside - side_ * kSideGap) < 1.f;
-  const float wanted = besideLane ? 0.5f : kTailGap;
+  const float wanted = besideLane ? 1.5f : kTailGap;
   const float gapError = behind_ - wanted;  // metres too far back
   phase_ += dt;
   if (!alongside_ && phase_ > kTailFor && straight && std::fabs(gapError) < 4.f &&

@@ -29,10 +29,12 @@ class VPC_AICarController;
 class PolicePursuit : public engine::Component {
  public:
   static constexpr float kTakeOver = 45.f;  // metres to the chased car
-  static constexpr float kTailGap = 7.f;    // metres behind it, middle to middle
+  // Metres behind it, middle to middle: behind the chase camera (a car closer in, right
+  // below the camera, would fill the bottom of the screen).
+  static constexpr float kTailGap = 10.f;
   static constexpr float kSideGap = 3.2f;   // metres beside it when alongside
-  static constexpr float kTailFor = 6.f;    // seconds on the tail before pulling alongside
-  static constexpr float kBesideFor = 5.f;  // seconds alongside
+  static constexpr float kTailFor = 3.f;    // seconds on the tail before pulling alongside
+  static constexpr float kBesideFor = 6.f;  // seconds alongside
   static constexpr int kTrailPoints = 128;
   static constexpr float kOnTrail = 10.f;     // metres from the trail: on the chased car's track
   static constexpr float kTrailEvery = 0.1f;  // seconds between trail points

@@ -9,7 +9,9 @@
 #include "engine/automation/ScriptCall.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "game/race/GameControll.h"
 #include "game/race/ai/VPC_AICarController.h"
@@ -95,14 +97,27 @@ void AddTrafficCommands(engine::ScriptRunner& runner) {
   });
   // As a player would: the player's car fires its nitro on every straight while the tank
   // holds some, so a fast stretch passes the police's trigger speed by itself. Runs until the
-  // race is over.
+  // race is over, or with METRES until a police car is that close to the player.
   runner.AddCommand("traffic nitro", [](engine::ScriptCall& call) {
-    if (call.first() && !call.ArgCount(0, 0)) return engine::ScriptStatus::Failed;
+    if (call.first()) {
+      if (!call.ArgCount(0, 1)) return engine::ScriptStatus::Failed;
+      double metres = 0.0;
+      if (call.argCount() == 1 && (!call.NumberArg(0, metres) || metres <= 0.0))
+        return call.Fail("traffic nitro: METRES must be a distance above 0");
+      call.counter() = std::int64_t(metres * 1000.0);
+    }
     EasyAISpawn* spawn = EasyAISpawn::Instacne.get();
     if (!spawn) return call.Fail("traffic nitro: this race has no traffic nor police");
     GameControll* race = GameControll::Current();
     VPC_AICarController* player = spawn->playerAICarControll.get();
     if (!spawn->launched() || !race || !player || race->over) return engine::ScriptStatus::Done;
+    if (const double within = double(call.counter()) / 1000.0; within > 0.0)
+      for (const auto& ref : spawn->polices)
+        if (const VPC_AICarController* police = ref.get();
+            police && police->sceneObject().activeSelf() &&
+            glm::distance(police->transform().position(), player->transform().position()) <=
+                float(within))
+          return engine::ScriptStatus::Done;
     auto* car = player->carController.get();
     if (car && !race->useFull && race->fullTime >= 1.f && !player->inBrakeZone &&
         std::fabs(car->steerInput) < kStraightSteer && car->CurrentSpeed > kStraightFrom &&
