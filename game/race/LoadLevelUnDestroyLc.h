@@ -1,16 +1,9 @@
 #pragma once
 
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "game/race/KeepOnce.h"
 
 namespace game {
 
-// Keep-once: the first object with this component survives scene loads; a later copy removes
-// itself.
-class LoadLevelUnDestroyLc : public engine::Component {
- public:
-  static inline engine::Ref<engine::SceneObject> Instance;
-  void Awake() override;
-};
+class LoadLevelUnDestroyLc final : public KeepOnce<LoadLevelUnDestroyLc> {};
 
 }  // namespace game
