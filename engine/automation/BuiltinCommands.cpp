@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/automation/ScriptCall.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -17,16 +18,6 @@ namespace {
 constexpr double kFloatTolerance = 1e-4;
 // A year of frames at 60 a second: more than any script waits, and no overflow.
 constexpr std::int64_t kMostFrames = 60LL * 86400 * 366;
-
-// A string as a script would write it.
-std::string Quoted(std::string_view text) {
-  std::string out = "\"";
-  for (char c : text) {
-    if (c == '"' || c == '\\') out += '\\';
-    out += c;
-  }
-  return out + "\"";
-}
 
 ScriptStatus Frames(ScriptCall& call) {
   const std::uint64_t now = call.world().time().frameCount();
@@ -120,8 +111,9 @@ ScriptStatus ExpectPref(ScriptCall& call) {
   const std::string key(call.arg(0));
   const std::string_view want = call.arg(1);
   auto mismatch = [&](std::string_view found) {
-    return call.Fail(fmt::format("expected pref {} = {}, found {}", Quoted(key),
-                                 call.quoted(1) ? Quoted(want) : std::string(want), found));
+    return call.Fail(fmt::format("expected pref {} = {}, found {}", ScriptCall::Quote(key),
+                                 call.quoted(1) ? ScriptCall::Quote(want) : std::string(want),
+                                 found));
   };
   if (!prefs->HasKey(key)) return mismatch("no such key");
 
@@ -144,7 +136,7 @@ ScriptStatus ExpectPref(ScriptCall& call) {
   }
   if (prefs->GetString(key, "a") == prefs->GetString(key, "b")) {
     const std::string value = prefs->GetString(key);
-    return value == want ? ScriptStatus::Done : mismatch("string " + Quoted(value));
+    return value == want ? ScriptStatus::Done : mismatch("string " + ScriptCall::Quote(value));
   }
   return mismatch("a value of no known kind");
 }
@@ -160,8 +152,8 @@ void AddBuiltinCommands(ScriptRunner& runner) {
   runner.AddCommand("expect log", [](ScriptCall& call) {
     if (!call.ArgCount(1, 1)) return ScriptStatus::Failed;
     if (call.runner().LoggedSinceStart(call.arg(0))) return ScriptStatus::Done;
-    return call.Fail(
-        fmt::format("expected a log line containing {}, found none", Quoted(call.arg(0))));
+    return call.Fail(fmt::format("expected a log line containing {}, found none",
+                                 ScriptCall::Quote(call.arg(0))));
   });
   runner.AddCommand("log", [](ScriptCall& call) {
     if (!call.ArgCount(1, static_cast<std::size_t>(-1))) return ScriptStatus::Failed;

@@ -45,6 +45,15 @@ bool ScriptCall::ArgCount(std::size_t min, std::size_t max) {
   return false;
 }
 
+std::string ScriptCall::Quote(std::string_view text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out + "\"";
+}
+
 bool ScriptCall::IntArg(std::size_t i, std::int64_t& out) {
   std::string_view text = arg(i);
   auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);

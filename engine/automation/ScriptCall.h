@@ -41,6 +41,9 @@ class ScriptCall {
   std::int64_t& counter() { return counter_; }
   double& deadline() { return deadline_; }
 
+  // `text` as a script would write it: in double quotes, `"` and `\` escaped.
+  static std::string Quote(std::string_view text);
+
   // Records the failure ("expected ..., found ...") and returns Failed.
   ScriptStatus Fail(std::string message);
   const std::string& failure() const { return failure_; }

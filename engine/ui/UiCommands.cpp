@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/automation/ScriptCall.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -28,15 +29,6 @@ constexpr int kDragPointer = EventSystem::kScriptPointerBase + 1;
 constexpr int kDragFrames = 10;
 // Far past any canvas (its reference size is a few thousand units).
 constexpr double kMostDrag = 100000.0;
-
-std::string Quoted(std::string_view text) {
-  std::string out = "\"";
-  for (char c : text) {
-    if (c == '"' || c == '\\') out += '\\';
-    out += c;
-  }
-  return out + "\"";
-}
 
 bool ParseBool(std::string_view s, bool& out) {
   if (s == "true" || s == "yes")
@@ -255,7 +247,7 @@ void AddUiCommands(ScriptRunner& runner, UiSystem& ui, EventSystem& events, Inpu
     if (!t) return call.Fail(fmt::format("expect text {}: no text label there", call.arg(0)));
     if (t->text() != call.arg(1))
       return call.Fail(fmt::format("expect text {}: expected {}, found {}", call.arg(0),
-                                   Quoted(call.arg(1)), Quoted(t->text())));
+                                   ScriptCall::Quote(call.arg(1)), ScriptCall::Quote(t->text())));
     return ScriptStatus::Done;
   });
 
