@@ -391,7 +391,9 @@ void GameControll::CalculateAndUpdateTime(float dt) {
   millisecond += dt;
   if (millisecond >= 1.f) {
     millisecond -= 1.f;
-    if (++second >= 60) {
+    ++second;
+    OnSecond();
+    if (second >= 60) {
       ++minute;
       second = 0;
     }

@@ -68,7 +68,9 @@ class GameControll : public RaceControl {
   virtual void CalculateStar(int rank);
   void CalculateAndUpdateTime() override;
   // The same for a step of `dt` seconds (the per-step operations take the step's length).
-  virtual void CalculateAndUpdateTime(float dt);
+  void CalculateAndUpdateTime(float dt);
+  // Each whole second of the race clock, before the minute rolls over.
+  virtual void OnSecond() {}
 
   void CalcuCarsDisAndRank();
   void UpdateRankAndLapView();

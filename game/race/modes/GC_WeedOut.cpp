@@ -22,30 +22,15 @@ GC_WeedOut::GC_WeedOut(engine::World& world, Map& map, Level& level)
   Hud().SetEliminationTime(15);
 }
 
-void GC_WeedOut::CalculateAndUpdateTime(float dt) {
-  millisecond += dt;
-  if (millisecond >= 1.f) {
-    ++second;
-    millisecond -= 1.f;
-    ++weedOutTimer;
-    Hud().SetEliminationTime(15 - weedOutTimer);
-    if (weedOutTimer == 15) {
-      WeekOut();
-      weedOutTimer = 0;
-    } else if (weedOutTimer >= 10) {
-      Hud().ShowPlayerOutTime(15 - weedOutTimer);
-      if (auto* sound = SoundManager::Instance.get()) sound->PlayAudio("timeout");
-    }
-    if (second >= 60) {
-      ++minute;
-      second = 0;
-    }
-  }
-  txtUpdateTimer += dt;
-  if (txtUpdateTimer > 0.1f) {
-    txtUpdateTimer = 0.f;
-    float speed = playerCarControll ? playerCarControll->CurrentSpeed * 1.5f : 0.f;
-    Hud().SetClock(minute, second, int(millisecond * 100.f), int(speed));
+void GC_WeedOut::OnSecond() {
+  ++weedOutTimer;
+  Hud().SetEliminationTime(15 - weedOutTimer);
+  if (weedOutTimer == 15) {
+    WeekOut();
+    weedOutTimer = 0;
+  } else if (weedOutTimer >= 10) {
+    Hud().ShowPlayerOutTime(15 - weedOutTimer);
+    if (auto* sound = SoundManager::Instance.get()) sound->PlayAudio("timeout");
   }
 }
 

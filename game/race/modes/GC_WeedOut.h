@@ -9,8 +9,8 @@ namespace game {
 class GC_WeedOut : public GameControll {
  public:
   GC_WeedOut(engine::World& world, Map& map, Level& level);
-  using GameControll::CalculateAndUpdateTime;
-  void CalculateAndUpdateTime(float dt) override;
+  // The elimination clock: a countdown from 15 s, the last five on the player's screen.
+  void OnSecond() override;
   void CalculateStar(int rank) override;
   OverArgs Settlement() override;
   // Takes the last active racer out (or ends the race when that is the player).
