@@ -27,6 +27,12 @@ function(ns_target_defaults target)
     target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-gz>)
     target_link_options(${target} PRIVATE $<$<CONFIG:Debug>:-gz>)
   endif()
+  # -Og keeps a debug build debuggable (asserts on, every variable in gdb) and runs the car
+  # physics and the AI at about twice the speed of -O0: the suite's whole races halve. The
+  # sanitizer build stays at -O0, where g++'s format and bounds warnings see no false paths.
+  if(NS_DEBUG_OG AND NOT NS_SANITIZE)
+    target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-Og>)
+  endif()
   if(NS_SANITIZE)
     target_compile_options(${target} PUBLIC -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     target_link_options(${target} PUBLIC -fsanitize=address,undefined)
