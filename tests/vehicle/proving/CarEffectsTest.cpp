@@ -28,6 +28,8 @@
 #include "vehicle/proving/ProvingOptions.h"
 #include "vehicle/proving/ProvingSetup.h"
 
+#include "ProvingWorld.h"
+
 using namespace engine;
 using vehicle::CarEffects;
 using vehicle::VPC_CarControllerV3;
@@ -36,38 +38,8 @@ namespace {
 
 constexpr float kEffectsDt = Time::kFixedDeltaTime;
 
-class CarEffectsOnTheProvingGround : public ::testing::Test {
+class CarEffectsOnTheProvingGround : public ProvingWorld {
  protected:
-  static WorldOptions Options() {
-    WorldOptions o;
-    const char* env = std::getenv("NS_ASSETS_DIR");
-    o.assetsDir = env ? env : NS_SOURCE_DIR "/assets";
-    return o;
-  }
-  World world{Options()};
-  vehicle::ProvingOptions options{0, false};
-  engine::Resources resources{world.options().assetsDir};
-  game::SheetCarStats carStats{resources};
-  vehicle::ProvingSetup* setup = nullptr;
-
-  void SetUp() override {
-    world.AddSystem(std::make_unique<Physics>(world));
-    world.AddSystem(std::make_unique<Navigation>(world));
-    RegisterPhysicsComponents(world.registry());
-    RegisterNavComponents(world.registry());
-    world.registry().Register<AudioSource>("AudioSource");
-    RegisterRenderComponents(world.registry());
-    vehicle::RegisterCarComponents(world.registry());
-    vehicle::RegisterCameraComponents(world.registry());
-    vehicle::RegisterProvingComponents(world.registry());
-    world.Provide(&options);
-    world.Provide<vehicle::CarStatsSource>(&carStats);
-    ASSERT_TRUE(world.LoadScene("Proving"));
-    world.Step(kEffectsDt);
-    setup = world.FindObjectOfType<vehicle::ProvingSetup>();
-    ASSERT_NE(setup, nullptr);
-    ASSERT_TRUE(world.loadErrors().empty()) << world.loadErrors().front();
-  }
   VPC_CarControllerV3& Car(glm::vec3 pos, float yaw = 0.f) {
     SceneObject* o = setup->SpawnCar(3, pos, yaw);
     EXPECT_NE(o, nullptr);

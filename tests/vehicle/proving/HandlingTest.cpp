@@ -35,6 +35,8 @@
 #include "vehicle/proving/ProvingOverlay.h"
 #include "vehicle/proving/ProvingSetup.h"
 
+#include "ProvingWorld.h"
+
 using namespace engine;
 using vehicle::VPC_CarControllerV3;
 
@@ -44,13 +46,6 @@ constexpr float kDt = Time::kFixedDeltaTime;
 constexpr float kLaneX = -300.f;  // the open test lane west of the oval
 constexpr float kLaneStartZ = -1950.f;
 
-WorldOptions Options() {
-  WorldOptions o;
-  const char* env = std::getenv("NS_ASSETS_DIR");
-  o.assetsDir = env ? env : NS_SOURCE_DIR "/assets";
-  return o;
-}
-
 class WallHits : public Component {
  public:
   float speed = 0.f;
@@ -59,32 +54,8 @@ class WallHits : public Component {
   }
 };
 
-class ProvingGround : public ::testing::Test {
+class ProvingGround : public ProvingWorld {
  protected:
-  World world{Options()};
-  vehicle::ProvingOptions options{0, false};
-  engine::Resources resources{world.options().assetsDir};
-  game::SheetCarStats carStats{resources};
-  vehicle::ProvingSetup* setup = nullptr;
-
-  void SetUp() override {
-    world.AddSystem(std::make_unique<Physics>(world));
-    world.AddSystem(std::make_unique<Navigation>(world));
-    RegisterPhysicsComponents(world.registry());
-    RegisterNavComponents(world.registry());
-    engine::RegisterAudioComponents(world.registry());
-    RegisterRenderComponents(world.registry());
-    vehicle::RegisterCarComponents(world.registry());
-    vehicle::RegisterCameraComponents(world.registry());
-    vehicle::RegisterProvingComponents(world.registry());
-    world.Provide(&options);
-    world.Provide<vehicle::CarStatsSource>(&carStats);
-    ASSERT_TRUE(world.LoadScene("Proving"));
-    world.Step(kDt);
-    setup = world.FindObjectOfType<vehicle::ProvingSetup>();
-    ASSERT_NE(setup, nullptr);
-    ASSERT_TRUE(world.loadErrors().empty()) << world.loadErrors().front();
-  }
   bool HasRoadNavigation() {
     Navigation* nav = Navigation::Of(world);
     glm::vec3 on;
