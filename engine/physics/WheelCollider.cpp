@@ -276,14 +276,21 @@ void WheelCollider::ApplyForces(Physics::Impl& impl, WheelSlot& slot, float h) {
   float vy = glm::dot(vel, side);
   float r = w.radius;
 
+  // Combined slip: each direction's slip against its own peak, one curve read at the total.
+  const float ex = std::max(w.forwardFriction.extremumSlip, 1e-3f);
+  const float ey = std::max(w.sidewaysFriction.extremumSlip, 1e-3f);
+  auto tyreX = [&](float sx, float sy) {
+    float nx = sx / ex, ny = sy / ey;
+    float nn = std::sqrt(nx * nx + ny * ny);
+    if (nn < 1e-6f) return 0.f;
+    return load * w.forwardFriction.Evaluate(nn * ex) * nx / nn;
+  };
   auto tyre = [&](float sx, float sy, float& fx, float& fy) {
-    float ex = std::max(w.forwardFriction.extremumSlip, 1e-3f);
-    float ey = std::max(w.sidewaysFriction.extremumSlip, 1e-3f);
     float nx = sx / ex, ny = sy / ey;
     float nn = std::sqrt(nx * nx + ny * ny);
     fx = fy = 0.f;
     if (nn < 1e-6f) return;
-    fx = load * w.forwardFriction.Evaluate(nn * ex) * nx / nn;
+    fx = tyreX(sx, sy);
     fy = -load * w.sidewaysFriction.Evaluate(nn * ey) * ny / nn;
   };
   float sy = std::atan2(vy, std::max(std::fabs(vx), kLowSpeed));
@@ -312,9 +319,8 @@ void WheelCollider::ApplyForces(Physics::Impl& impl, WheelSlot& slot, float h) {
       float wr = omega * r;
       return (wr - vx) / std::max(std::max(std::fabs(vx), std::fabs(wr)), kLowSpeed);
     };
-    auto residual = [&](float omega) {
-      float gx, gy;
-      tyre(slipAt(omega), sy, gx, gy);
+    auto residual = [&](float omega) {  // only the forward force counts here
+      float gx = tyreX(slipAt(omega), sy);
       return inertia * (omega - w.omega_) / h - w.motorTorque + w.wheelDampingRate * omega + gx * r;
     };
     float roll = vx / r;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 
 // Tyre friction against slip: rises from 0 to `extremumValue` at `extremumSlip` (the grip
@@ -14,8 +17,24 @@ struct WheelFrictionCurve {
   float asymptoteValue = 0.6f;
   float stiffness = 1.f;
 
-  // Friction coefficient at this slip magnitude (sign ignored).
-  float Evaluate(float slip) const;
+  // Friction coefficient at this slip magnitude (sign ignored). Inline: the tyre model reads
+  // it some twenty times a wheel a sub-step.
+  float Evaluate(float slip) const {
+    float s = std::fabs(slip);
+    float ext = std::max(extremumSlip, 1e-4f);
+    float value;
+    if (s <= ext) {
+      float t = s / ext;
+      value = extremumValue * t * (2.f - t);  // linear at first, flat at the peak
+    } else if (s < asymptoteSlip) {
+      float t = (s - ext) / (asymptoteSlip - ext);
+      float smooth = t * t * (3.f - 2.f * t);
+      value = extremumValue + (asymptoteValue - extremumValue) * smooth;
+    } else {
+      value = asymptoteValue;
+    }
+    return std::max(value, 0.f) * std::max(stiffness, 0.f);
+  }
 };
 
 }  // namespace engine
