@@ -2,7 +2,8 @@
 """Every map of the map sheet raced on autopilot under three seeds (the release sweep of the
 race runner; too long for the debug suite). Prints one row per race and the checks a fair
 race must pass: eight distinct ranks (one per racer), every racer home, no one stuck for
-10 s, no one off the road, the field within a quarter of the winner's time. Then one row per
+10 s, no one off the road, the rivals within a quarter of the fastest rival's time (the
+autopilot's car is the player's stock car on every map, not one of the field). Then one row per
 track layout: the rivals' and the autopilot player's lap times, and for each time-limit map
 the stars the autopilot's time would earn.
 
@@ -87,7 +88,9 @@ def main():
                 problems.append("stuck %.0f s" % stuck)
             if off > 12:
                 problems.append("off the road by %.0f m" % off)
-            spread = (max(times) - min(times)) / min(times) if len(times) > 1 else 0
+            # The field: the rivals (the autopilot's car is the player's stock car everywhere).
+            field = [x["finishTime"] for x in home if not x["isPlayer"]]
+            spread = (max(field) - min(field)) / min(field) if len(field) > 1 else 0
             if spread > 0.25:
                 problems.append("spread %.0f%%" % (spread * 100))
             crashes = sum(x["crashes"] for x in racers)

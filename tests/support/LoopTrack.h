@@ -14,15 +14,17 @@
 namespace racetest {
 
 struct LoopTrackOptions {
-  float straight = 200.f;   // length of each straight, metres
-  float radius = 45.f;      // of the centre line in the bends
-  float width = 16.f;       // road, wall to wall
-  float spacing = 10.f;     // between waypoints
-  bool forward = true;      // driven in waypoint order
-  int startLap = 0;         // the layout's start lap (-1 suits a backward layout)
-  bool pickups = true;      // a NOS1 and a NOS2 pickup on the far straight
-  float bendSpeed = 80.f;   // AI brake zones round each bend, km/h (0: none)
-  float brakeAhead = 70.f;  // how far before a bend its brake zone begins, metres
+  float straight = 200.f;  // length of each straight, metres
+  float radius = 45.f;     // of the centre line in the bends
+  float width = 16.f;      // road, wall to wall
+  float spacing = 10.f;    // between waypoints
+  bool forward = true;     // driven in waypoint order
+  int startLap = 0;        // the layout's start lap (-1 suits a backward layout)
+  bool pickups = true;     // a NOS1 and a NOS2 pickup on the far straight
+  float bendSpeed = 80.f;  // AI brake zones round each bend, km/h (0: none)
+  // How far before a bend its brake zone begins, metres: as far as the quickest rival needs
+  // to come down from the speed it reaches on the straight.
+  float brakeAhead = 150.f;
 };
 
 struct LoopPoint {

@@ -172,8 +172,8 @@ MAP_TRACKS = [
 # Lap times measured on each layout (scene, layout), seconds: the fastest rival's lap in the
 # race sweep (bench/race/sweep.py, the median over its seeds). Run the sweep again and copy its
 # layout table here when the tracks or the rivals' driving change.
-MEASURED_LAP = {(0, 0): 108, (0, 1): 98, (0, 2): 105, (1, 0): 97, (1, 1): 115, (1, 2): 82,
-                (2, 0): 147, (2, 1): 142, (2, 2): 134}
+MEASURED_LAP = {(0, 0): 85, (0, 1): 85, (0, 2): 74, (1, 0): 105, (1, 1): 86, (1, 2): 64,
+                (2, 0): 107, (2, 1): 114, (2, 2): 102}
 # A time-limit race's three-star time: the laps at the fastest rival's pace, a little to spare
 # in the first episodes and less later; two stars within 15 s of it, one within 30 s.
 LIMIT_SPARE = [0.06, 0.03, 0.0, -0.02]
@@ -451,12 +451,16 @@ def build_ai():
     for rate in CLASSES:
         count = AI_PER_CLASS[rate]
         cars = [CARS[i] for i in AI_CAR_BY_CLASS[rate]]
-        # Rivals of a class range from a little below its slowest new car up to its average
-        # fully upgraded car, so a class's first race is won with a new car.
-        speed_lo = 0.9 * min(c[3][0] for c in cars)
-        speed_hi = sum(c[3][1] for c in cars) / len(cars)
-        acc_lo = 0.9 * min(c[4][0] for c in cars)
-        acc_hi = sum(c[4][1] for c in cars) / len(cars)
+        # Rivals of a class range from a little below its slowest new car up to two fifths of
+        # the way from its average new car to its average fully upgraded one: rivals drive their
+        # cars flat out on the straights, so a class's first race is won with a new car driven
+        # well, and a grid of seven stays within reach of itself.
+        def span(stat):
+            new = sum(c[stat][0] for c in cars) / len(cars)
+            top = sum(c[stat][1] for c in cars) / len(cars)
+            return 0.95 * min(c[stat][0] for c in cars), new + 0.4 * (top - new)
+        speed_lo, speed_hi = span(3)
+        acc_lo, acc_hi = span(4)
         for k in range(count):
             t = (k + 1) / (count + 1)
             template = AI_CAR_BY_CLASS[rate][k % len(AI_CAR_BY_CLASS[rate])]

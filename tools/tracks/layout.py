@@ -7,10 +7,13 @@ import geom
 
 WALL_GAP = 0.6          # kerb strip between the road edge and the wall face
 PAVEMENT = 4.0          # pavement behind the wall
-LAT_ACCEL = 8.5         # m/s^2 a racing car holds in a bend, for brake-zone speeds
+LAT_ACCEL = 7.5         # m/s^2 a racing car holds in a bend, for brake-zone speeds
 BRAKE_DECEL = 10.0      # m/s^2 of a racing car on full brake, for the length of a brake zone
-RUN_UP_ACCEL = 3.0      # m/s^2 a racing car gains on average out of a bend
-RUN_UP_TOP = 50.0       # m/s a racing car reaches at most before a bend
+RUN_UP_ACCEL = 5.0      # m/s^2 the quickest rivals gain on average out of a bend
+RUN_UP_TOP = 85.0       # m/s the quickest rivals reach at most before a bend
+PLAN_DECEL = 6.0        # m/s^2 at which a racer starts braking for the zone's end
+ZONE_FROM_KMH = 220.0   # bends a racer takes at this speed or more get no zone
+APEX_SWING = 0.55       # share of the half road the racing line swings to the inside
 
 
 class Street:
@@ -124,8 +127,8 @@ def build_layout(plan, streets, junctions, index, entry):
     lay.curv = [curv[min(i // 2, len(curv) - 1)] for i in range(len(line))]
     place_start(plan, lay)
     lay.rank = rank_points(lay)
-    lay.zones = brake_zones(plan, lay)
     lay.ai_lines = racing_lines(plan, lay)
+    lay.zones = brake_zones(plan, lay)
     return lay
 
 
@@ -171,21 +174,32 @@ def rank_points(lay):
     return out
 
 
-def zone_length(v_in, v_bend):
-    """Metres an AI racer needs to come down from v_in to about v_bend (m/s) under the brake
-    zone's rule, which brakes in proportion to the excess speed: full brake at twice the bend
-    speed, easing off towards it."""
-    v, d, dt = v_in, 0.0, 0.02
-    while v > 1.15 * v_bend and d < 400.0:
-        v -= BRAKE_DECEL * min(1.0, (v - v_bend) / v_bend) * dt
-        d += v * dt
-    return d
+def line_curvature(lay, offsets):
+    """Curvature (1/m) at each sample of the path a racer drives at `offsets` from the centre
+    line, from the turn between chords 6 m either side, averaged over 12 m."""
+    n = len(lay.line)
+    pts = [lay.line[i].at(offsets[i]) for i in range(n)]
+    raw = []
+    for i in range(n):
+        a, b, c = pts[(i - 3) % n], pts[i], pts[(i + 3) % n]
+        d1, d2 = geom.sub(b, a), geom.sub(c, b)
+        l1, l2 = geom.length(d1), geom.length(d2)
+        if l1 < 1e-6 or l2 < 1e-6:
+            raw.append(0.0)
+            continue
+        turn = math.atan2(geom.cross(d1, d2), d1[0] * d2[0] + d1[1] * d2[1])
+        raw.append(abs(turn) / (0.5 * (l1 + l2)))
+    return [sum(raw[(i + d) % n] for d in range(-3, 4)) / 7 for i in range(n)]
 
 
 def brake_zones(plan, lay):
-    """A zone before each bend too sharp to take flat out, with the bend's speed (km/h). The
-    zone is as long as a racer needs to slow from the speed it reaches on the run-up."""
+    """A zone before each bend too sharp to take flat out, with the bend's speed (km/h): the
+    speed the racing line allows through it (a line that swings across the
+    road takes a kink of a junction far faster than the centre line's corner radius says).
+    The zone reaches back as far as the quickest rival needs to slow from its run-up; a racer
+    stays on the gas in it until it must brake to make the bend."""
     n = len(lay.line)
+    curv_lines = [line_curvature(lay, lay.ai_lines[0])]
     bends = []
     i = 0
     visited = 0
@@ -201,9 +215,11 @@ def brake_zones(plan, lay):
             k0 = j
             kmax = 0.0
             while j < n and abs(lay.curv[(start + j) % n]) > 1 / 250:
-                kmax = max(kmax, abs(lay.curv[(start + j) % n]), abs(lay.line[(start + j) % n].k))
                 j += 1
-            r = 1 / kmax
+            for q in range(k0 - 8, j + 8):
+                for c in curv_lines:
+                    kmax = max(kmax, c[(start + q) % n])
+            r = 1 / max(kmax, 1e-6)
             v = math.sqrt(LAT_ACCEL * r)  # m/s
             bends.append(dict(entry=(start + k0) % n, exit=(start + j) % n, v=v, radius=r, k0=k0,
                               k1=j))
@@ -211,7 +227,7 @@ def brake_zones(plan, lay):
     zones = []
     for b, bend in enumerate(bends):
         kmh = bend["v"] * 3.6
-        if kmh >= 150:
+        if kmh >= ZONE_FROM_KMH:
             continue
         # The run-up: from the last bend's speed, accelerating over the straight between.
         prev = bends[b - 1] if b > 0 else bends[-1]
@@ -220,7 +236,8 @@ def brake_zones(plan, lay):
         v = max(30.0 / 3.6, bend["v"])
         if v_in <= v * 1.1:
             continue
-        dist = max(20.0, min(130.0, zone_length(v_in, v)))
+        dist = (v_in * v_in - v * v) / (2 * PLAN_DECEL) + 20.0
+        dist = max(20.0, min(dist, 450.0, run - 10.0 if len(bends) > 1 else dist))
         zones.append(dict(entry=bend["entry"], length=dist, exit=bend["exit"],
                           speed=round(max(30.0, kmh), 1), radius=bend["radius"]))
     return zones
@@ -238,21 +255,33 @@ def ai_waypoint_spacing(lay, i):
 
 
 def racing_lines(plan, lay):
-    """Two lines: a late-apex racing line that swings to the inside of bends, and a line a
-    quarter of the road to the right that passes the pickups on the straights."""
+    """Three lines: a racing line that swings to the inside of bends, and two that keep to
+    either side of the road on straights (the first passes the pickups) and cut the bends
+    like it."""
     n = len(lay.line)
     half = plan.width / 2
-    inside = []
-    for i in range(n):
-        # Lateral offset: to the inside of the coming bend (right turn: positive = right).
-        k = sum(lay.curv[(i + d) % n] for d in range(0, 16, 2)) / 8
-        off = max(-0.2, min(0.2, -k * 30.0)) * half
-        inside.append(off)
-    # Smooth the offsets so the line has no kinks.
-    sm = []
-    for i in range(n):
-        sm.append(sum(inside[(i + d) % n] for d in range(-10, 11)) / 21)
-    lines = [sm, [0.28 * half] * n, [-0.22 * half] * n]
+    # The racing line: the line of least bending between the kerbs (each point moved to where
+    # its neighbours' second differences vanish, at coarse then fine reaches), so each bend is
+    # one wide arc from the outside to the inside and out again; a corner taken on the centre
+    # line would be as tight as the street's corner radius.
+    lim = APEX_SWING * half
+    right = [geom.right_of(s.d) for s in lay.line]
+    sm = [0.0] * n
+    for reach, rounds in ((24, 150), (12, 150), (6, 80), (3, 40)):
+        for _ in range(rounds):
+            for i in range(n):
+                a2, a, b, b2 = (lay.line[(i + d) % n].at(sm[(i + d) % n])
+                                for d in (-2 * reach, -reach, reach, 2 * reach))
+                q = ((4 * (a[0] + b[0]) - a2[0] - b2[0]) / 6 - lay.line[i].p[0],
+                     (4 * (a[1] + b[1]) - a2[1] - b2[1]) / 6 - lay.line[i].p[1])
+                target = q[0] * right[i][0] + q[1] * right[i][1]
+                sm[i] = max(-lim, min(lim, sm[i] + 0.5 * (target - sm[i])))
+    # The other two keep to their side of it on straights and join it through the bends.
+    own = [max(0.0, 1.0 - abs(lay.curv[i]) * 60.0) for i in range(n)]
+    own = [min(own[(i + d) % n] for d in range(-12, 13)) for i in range(n)]
+    own = [sum(own[(i + d) % n] for d in range(-8, 9)) / 17 for i in range(n)]
+    lines = [sm, [sm[i] + 0.28 * half * own[i] for i in range(n)],
+             [sm[i] - 0.22 * half * own[i] for i in range(n)]]
     return lines
 
 

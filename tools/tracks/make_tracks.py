@@ -466,10 +466,11 @@ def level_node(plan, lay, li, streets, junctions, rnd):
     # Brake zones before slow bends.
     zones = []
     for z in lay.zones:
-        e = lay.line[z["entry"]]
-        length = z["length"] + 10.0
-        back = int((z["length"] - 10.0) / 2.0 / 2.0)
-        mid_i = (z["entry"] - back) % n
+        # From the braking run-up to the middle of the bend (at least 10 m, at most 40 m into
+        # it): a racer holds the bend's speed until it is half way round.
+        into = max(10.0, min(40.0, ((z["exit"] - z["entry"]) % n) * 2.0 / 2.0))
+        length = z["length"] + into
+        mid_i = (z["entry"] + int((into - z["length"]) / 2.0 / 2.0)) % n
         s = lay.line[mid_i]
         zones.append(node(f"Zone{len(zones)}", p3(s.p, s.y + 1.5), yaw=geom.heading_deg(s.d),
                           components=[{"type": "BoxCollider", "isTrigger": True,

@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
@@ -36,6 +37,14 @@ float Lerp01(float a, float b, float t) {
 }
 
 constexpr float kCrashSpeedKmh = 20.f;
+// Braking in a zone: the deceleration the driver plans with (a car on full brake makes about
+// 10 m/s^2, so a racer that brakes by plan arrives a little early rather than late), and the
+// planned deceleration at which it starts braking.
+constexpr float kZoneDecel = 8.f;
+constexpr float kZoneBrakeFrom = 6.f;
+// Sideways grip a racer counts on in a bend, m/s^2: it brakes only when the arc to the point it
+// steers for asks for more.
+constexpr float kBendGrip = 8.f;
 constexpr float kRecoverAfter = 8.f;     // seconds stuck before an AI racer is put back
 constexpr float kOvershotRadius = 30.f;  // metres within which a waypoint behind counts as passed
 
@@ -192,22 +201,30 @@ float VPC_AICarController::Rays() {
   return sum;
 }
 
-float VPC_AICarController::Separation() const {
+float VPC_AICarController::Separation() {
   // Steer away from racers close ahead, the nearer the harder, so a grid of eight does not
-  // drive through itself.
+  // drive through itself; how far ahead counts grows with the speed closing on them. A racer
+  // closing fast on one straight ahead lifts off rather than run into it.
   glm::vec3 pos = transform().position();
   glm::vec3 fwd = transform().forward();
   glm::vec3 right = transform().right();
+  glm::vec3 vel = rigid ? rigid->velocity() : glm::vec3(0.f);
   float push = 0.f;
+  followGas_ = 1.f;
   for (const auto& ref : rivals) {
     const VPC_AICarController* other = ref.get();
     if (!other || other == this || !other->sceneObject().activeInHierarchy()) continue;
     glm::vec3 d = other->transform().position() - pos;
     float ahead = glm::dot(d, fwd);
     float side = glm::dot(d, right);
-    if (ahead < -1.f || ahead > 14.f || std::fabs(side) > 3.5f) continue;
-    float closeness = (1.f - std::max(ahead, 0.f) / 14.f) * (1.f - std::fabs(side) / 3.5f);
+    glm::vec3 otherVel = other->rigid ? other->rigid->velocity() : glm::vec3(0.f);
+    float closing = std::max(glm::dot(vel - otherVel, fwd), 0.f);
+    float reach = 14.f + closing * 0.8f;
+    if (ahead < -1.f || ahead > reach || std::fabs(side) > 3.5f) continue;
+    float closeness = (1.f - std::max(ahead, 0.f) / reach) * (1.f - std::fabs(side) / 3.5f);
     push += (side >= 0.f ? -1.f : 1.f) * closeness * 0.8f;
+    if (std::fabs(side) < 2.2f && ahead > 0.f && ahead < 6.f + closing * 1.2f)
+      followGas_ = std::min(followGas_, 0.3f);
   }
   return std::clamp(push, -0.8f, 0.8f);
 }
@@ -240,21 +257,23 @@ void VPC_AICarController::Drive(float dt) {
     steerInput = -s - rayInput;
   steerInput = std::clamp(steerInput, -1.f, 1.f);
 
-  if (inBrakeZone && maximumSpeedInBrakeZone > 0.f)
-    brakeInput = Lerp01(0.f, 1.f, (speed - maximumSpeedInBrakeZone) / maximumSpeedInBrakeZone);
-  else if (speed >= 25.f)
-    brakeInput = Lerp01(0.f, 0.85f, std::fabs(steerInput));
-  else
+  // Whatever the zone says, the car brakes for what the bend ahead asks beyond the tyres'
+  // grip (a zone's speed may be more than its bend allows).
+  float over = speed >= 25.f ? BendDemand(speed, dest) / kBendGrip - 1.f : 0.f;
+  float bendBrake = Lerp01(0.f, 0.85f, over);
+  if (inBrakeZone && maximumSpeedInBrakeZone > 0.f) {
+    ZoneInputs(speed);
+  } else {
     brakeInput = 0.f;
-
-  if (car->changingGear)
-    gasInput = 0.f;
-  else if (inBrakeZone && maximumSpeedInBrakeZone > 0.f)
-    gasInput = Lerp01(1.f, 0.f, speed / maximumSpeedInBrakeZone);
-  else if (speed < 10.f)
-    gasInput = 1.f;
-  else
-    gasInput = std::clamp(1.f - (std::fabs(s / 10.f) - std::fabs(rayInput / 10.f)), 0.75f, 1.f);
+    if (car->changingGear)
+      gasInput = 0.f;
+    else if (speed < 10.f)
+      gasInput = 1.f;
+    else
+      gasInput = std::clamp(1.f - (std::fabs(s / 10.f) - std::fabs(rayInput / 10.f)), 0.75f, 1.f);
+  }
+  brakeInput = std::max(brakeInput, bendBrake);
+  gasInput *= 1.f - bendBrake;
 
   if (aiType == AIType::FollowWaypoints) {
     glm::vec3 d = dest - transform().position();
@@ -276,7 +295,7 @@ void VPC_AICarController::Drive(float dt) {
 
   // 3. Inputs to the car. Reversing drives backwards on the gas (the car's own convention).
   if (car->direction == 1) {
-    float gas = gasInput;
+    float gas = gasInput * followGas_;
     if (limitSpeed && maximumSpeed > 0.f)
       gas *= std::clamp(10.f * (1.f - speed / maximumSpeed), 0.f, 1.f);
     car->gasInput = gas;
@@ -301,6 +320,40 @@ void VPC_AICarController::Drive(float dt) {
       maximumSpeed = car->maxspeed;
     }
   }
+}
+
+float VPC_AICarController::BendDemand(float speedKmh, const glm::vec3& aim) const {
+  // The arc from the car through the point it steers for: 2 sin(angle off the nose) / distance.
+  glm::vec3 d = aim - transform().position();
+  glm::vec3 fwd = transform().forward();
+  d.y = fwd.y = 0.f;
+  float dist = glm::length(d), len = glm::length(fwd);
+  if (dist < 1e-3f || len < 1e-3f) return 0.f;
+  float sinOff = glm::length(glm::cross(fwd / len, d / dist));
+  float v = speedKmh / 3.6f;
+  return v * v * 2.f * sinOff / std::max(dist, 5.f);
+}
+
+void VPC_AICarController::ZoneInputs(float speedKmh) {
+  auto* car = carController.get();
+  float v = speedKmh / 3.6f, target = maximumSpeedInBrakeZone / 3.6f;
+  // The deceleration that brings the car to the zone's speed at its far end (the bend).
+  float left = std::max(glm::dot(zoneEnd_ - transform().position(), zoneAxis_), 1.f);
+  float need = (v * v - target * target) / (2.f * left);
+  if (need >= kZoneBrakeFrom) zoneBraking_ = true;
+  if (v > target && zoneBraking_) {
+    brakeInput = std::clamp(need / kZoneDecel, 0.f, 1.f);
+    gasInput = 0.f;
+    return;
+  }
+  // Below the braking curve: full gas up to the zone's speed once braking, else as on a road.
+  brakeInput = 0.f;
+  if (car && car->changingGear)
+    gasInput = 0.f;
+  else if (zoneBraking_)
+    gasInput = Lerp01(1.f, 0.f, (v - 0.9f * target) / (0.1f * target));
+  else
+    gasInput = 1.f;
 }
 
 void VPC_AICarController::Unstick(float dt, float speed) {
@@ -369,6 +422,22 @@ void VPC_AICarController::OnTriggerEnter(engine::Collider& other) {
   if (auto* zone = o.GetComponent<vehicle::VPC_AIBrakeZone>()) {
     inBrakeZone = true;
     maximumSpeedInBrakeZone = zone->targetSpeed;
+    zoneBraking_ = false;
+    // The zone's far end the way the car drives in: along whichever of the box's level axes
+    // lies nearest the car's heading.
+    const engine::Transform& t = o.transform();
+    glm::vec3 size(0.f);
+    if (auto* box = o.GetComponent<engine::BoxCollider>()) size = box->size() * t.lossyScale();
+    glm::vec3 fwd = transform().forward();
+    glm::vec3 axis = t.forward();
+    float half = 0.5f * size.z;
+    if (std::fabs(glm::dot(t.right(), fwd)) > std::fabs(glm::dot(axis, fwd))) {
+      axis = t.right();
+      half = 0.5f * size.x;
+    }
+    if (glm::dot(axis, fwd) < 0.f) axis = -axis;
+    zoneAxis_ = axis;
+    zoneEnd_ = t.position() + axis * half;
   }
 }
 
@@ -376,6 +445,7 @@ void VPC_AICarController::OnTriggerExit(engine::Collider& other) {
   if (other.sceneObject().GetComponent<vehicle::VPC_AIBrakeZone>()) {
     inBrakeZone = false;
     maximumSpeedInBrakeZone = 0.f;
+    zoneBraking_ = false;
   }
 }
 

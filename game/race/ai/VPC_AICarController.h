@@ -136,12 +136,20 @@ class VPC_AICarController : public engine::Component {
   void AdvanceRaceTime();
   glm::vec3 Destination() const;
   float Rays();
-  float Separation() const;
+  float Separation();
   void Unstick(float dt, float speed);
+  // Sideways acceleration, m/s^2, the arc to `aim` asks of the car at this speed.
+  float BendDemand(float speedKmh, const glm::vec3& aim) const;
+  // Gas and brake in a brake zone: on the gas until the car must brake to be down to the
+  // zone's speed at its far end, then as hard as that needs.
+  void ZoneInputs(float speedKmh);
 
   double lastRankTime_ = -1.0;
   double lastCrashTime_ = -10.0;
   float stuckFor_ = 0.f;
+  glm::vec3 zoneEnd_{0.f}, zoneAxis_{0.f, 0.f, 1.f};
+  bool zoneBraking_ = false;
+  float followGas_ = 1.f;  // gas share left when closing on a racer straight ahead
 };
 
 }  // namespace game
