@@ -29,6 +29,7 @@
 #include "game/screens/GuideCommands.h"
 #include "game/screens/GuideLauncher.h"
 #include "game/screens/PanelCommands.h"
+#include "game/screens/RaceDriveCommands.h"
 #include "game/screens/RaceIntroSpawner.h"
 #include "game/screens/ScreenComponents.h"
 #include "game/shell/GameContext.h"
@@ -89,6 +90,7 @@ class GameModule : public AppModule {
       game::AddGuideCommands(*runner);
       game::AddTrafficCommands(*runner);
       game::AddPanelCommands(*runner);
+      game::AddRaceDriveCommands(*runner);
     }
     // Platform services: the null ones until a platform module has provided its own.
     if (!world.Service<platform::Ads>()) world.Provide<platform::Ads>(&platform::NullAds::Shared());

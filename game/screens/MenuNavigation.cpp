@@ -69,6 +69,14 @@ std::vector<engine::Button*> MenuNavigation::Reachable(bool disabledToo) {
   return out;
 }
 
+bool MenuNavigation::Covered(engine::Button& b) {
+  auto* events = world().GetSystem<engine::EventSystem>();
+  auto* r = Rect(b.sceneObject());
+  if (!events || !r) return false;
+  engine::SceneObject* target = events->PressTargetAt(r->screenCenter());
+  return target != &b.sceneObject() && !(target && target->IsChildOf(b.sceneObject()));
+}
+
 engine::Button* MenuNavigation::FindReachable(std::string_view name,
                                               const std::vector<engine::Button*>& all) {
   for (auto* b : all)
@@ -78,6 +86,7 @@ engine::Button* MenuNavigation::FindReachable(std::string_view name,
 
 void MenuNavigation::Focus(engine::Button* b) {
   focused_ = engine::Ref<engine::Button>(b);
+  hasFocus_ = b != nullptr;
   if (!b) {
     if (auto* h = highlight_.get()) h->SetActive(false);
     return;
@@ -179,6 +188,7 @@ void MenuNavigation::Update() {
   if (input->touchCount() > 0 && highlight_) {
     if (auto* h = highlight_.get()) h->SetActive(false);
     focused_.reset();
+    hasFocus_ = false;
   }
   glm::vec2 dir{0.f};
   if (input->GetKeyDown("up") || input->GetPadButtonDown(engine::PadButton::DpadUp)) dir = {0, 1};
@@ -201,8 +211,10 @@ void MenuNavigation::Update() {
     stickRepeat_ = 0.f;
   }
   if (dir != glm::vec2(0.f)) Move(dir);
-  // The panel under the highlight went (a press opened another): follow to the new one.
-  if (auto* cur = focused_.get(); cur && !cur->sceneObject().activeInHierarchy()) {
+  // The panel under the highlight went (a press opened another, or it was destroyed), or a
+  // dialog came over it: follow to what a finger could press now.
+  engine::Button* cur = focused_.get();
+  if (hasFocus_ && (!cur || !cur->sceneObject().activeInHierarchy() || Covered(*cur))) {
     auto all = Reachable(true);
     Focus(all.empty() ? nullptr : First(all));
   }

@@ -42,6 +42,8 @@ class MenuNavigation : public engine::Component {
  private:
   void Focus(engine::Button* b);
   engine::Button* First(const std::vector<engine::Button*>& all);
+  // Something else takes a press at the button's centre (a dialog over it).
+  bool Covered(engine::Button& b);
   engine::Button* FindReachable(std::string_view name, const std::vector<engine::Button*>& all);
 
   std::vector<std::string> backButtons_ = {"btnCanel", "btnClose", "btnBack", "btnExit"};
@@ -51,6 +53,7 @@ class MenuNavigation : public engine::Component {
   engine::Ref<engine::Button> focused_;
   engine::Ref<engine::SceneObject> highlight_;
   float stickRepeat_ = 0.f;
+  bool hasFocus_ = false;  // a button took the highlight (it may be gone since)
 };
 
 }  // namespace game
