@@ -103,13 +103,19 @@ LanguageType TextLuangerManager::currentLanguage() {
   return gLanguage;
 }
 
+// Room for every label of a scene from the first one on, so that a label that first shows
+// mid-race (a warning) registers without growing the list.
+constexpr std::size_t kLabelRoom = 512;
+
 void TextLuangerManager::RegisterTextAndUpdate(UIWjTextInt& item) {
+  gTextInts.reserve(kLabelRoom);
   Prune(gTextInts);
   if (!Contains(gTextInts, item)) gTextInts.emplace_back(item);
   UpdateTextInt(item);
 }
 
 void TextLuangerManager::RegisterTextAndUpdate(UIWjTextTag& item) {
+  gTextTags.reserve(kLabelRoom);
   Prune(gTextTags);
   if (!Contains(gTextTags, item)) gTextTags.emplace_back(item);
   UpdateTextTag(item);
