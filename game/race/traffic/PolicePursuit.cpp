@@ -83,7 +83,8 @@ bool PolicePursuit::RoomBeside(const engine::Transform& chased, float side) cons
            hit.rigidbody.get() != self;
   };
   const float ahead = std::max(15.f, chasedCar_ ? chasedCar_->CurrentSpeed / 3.6f * 2.5f : 0.f);
-  return !blocked(from + out * 1.2f, out, kSideGap + 1.4f) &&
+  // Across: from just off its side to the police's outer side in the slot.
+  return !blocked(from + out * 1.2f, out, kSideGap - 0.2f) &&
          !blocked(slot, chased.forward(), ahead);
 }
 

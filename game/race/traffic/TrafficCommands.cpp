@@ -17,6 +17,7 @@
 #include "game/race/ai/VPC_AICarController.h"
 #include "game/race/track/AIWaypointsContainer.h"
 #include "game/race/traffic/EasyAISpawn.h"
+#include "game/race/traffic/PolicePursuit.h"
 #include "vehicle/car/VPC_CarControllerV3.h"
 
 namespace game {
@@ -32,6 +33,7 @@ constexpr float kStraightSteer = 0.15f;
 constexpr float kStraightFrom = 100.f;    // km/h
 constexpr float kStraightFor = 220.f;     // metres
 constexpr float kStraightWithin = 0.98f;  // cosine of the line's bend from the car's heading
+constexpr float kBeside = 4.f;            // metres ahead or behind the player: alongside it
 
 // Metres the player's racing line runs straight on ahead of its car.
 float StraightAhead(const VPC_AICarController& racer) {
@@ -97,14 +99,15 @@ void AddTrafficCommands(engine::ScriptRunner& runner) {
   });
   // As a player would: the player's car fires its nitro on every straight while the tank
   // holds some, so a fast stretch passes the police's trigger speed by itself. Runs until the
-  // race is over, or with METRES until a police car is that close to the player.
+  // race is over, or with METRES until a police car has drawn up alongside the player that
+  // close (where the chase camera shows it).
   runner.AddCommand("traffic nitro", [](engine::ScriptCall& call) {
     if (call.first()) {
       if (!call.ArgCount(0, 1)) return engine::ScriptStatus::Failed;
       double metres = 0.0;
-      if (call.argCount() == 1 && (!call.NumberArg(0, metres) || metres <= 0.0))
-        return call.Fail("traffic nitro: METRES must be a distance above 0");
-      call.counter() = std::int64_t(metres * 1000.0);
+      if (call.argCount() == 1 && (!call.NumberArg(0, metres) || metres < 0.5 || metres > 1000.0))
+        return call.Fail("traffic nitro: METRES must be a distance from 0.5 to 1000");
+      call.counter() = std::llround(metres * 1000.0);
     }
     EasyAISpawn* spawn = EasyAISpawn::Instacne.get();
     if (!spawn) return call.Fail("traffic nitro: this race has no traffic nor police");
@@ -117,7 +120,9 @@ void AddTrafficCommands(engine::ScriptRunner& runner) {
             police && police->sceneObject().activeSelf() &&
             glm::distance(police->transform().position(), player->transform().position()) <=
                 float(within))
-          return engine::ScriptStatus::Done;
+          if (const auto* pursuit = police->GetComponent<PolicePursuit>();
+              pursuit && pursuit->alongside() && std::fabs(pursuit->behind()) < kBeside)
+            return engine::ScriptStatus::Done;
     auto* car = player->carController.get();
     if (car && !race->useFull && race->fullTime >= 1.f && !player->inBrakeZone &&
         std::fabs(car->steerInput) < kStraightSteer && car->CurrentSpeed > kStraightFrom &&

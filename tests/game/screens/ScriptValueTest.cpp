@@ -87,6 +87,8 @@ TEST(ScriptValues, AreCheckedBeforeTheyChangeAnything) {
       {"traffic police 1e300", "EVERY must be a number of seconds from 0.001 to 86400", 5000, 30,
        3},
       {"traffic over -5", "values.script:3: traffic over: SECONDS must be 0 or more", 5000, 30, 3},
+      {"traffic nitro 1e300", "traffic nitro: METRES must be a distance from 0.5 to 1000", 5000, 30,
+       3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
