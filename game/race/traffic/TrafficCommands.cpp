@@ -30,8 +30,9 @@ constexpr double kWaitForOver = 600.0;
 // quick, and the racing line running on within a few degrees for long enough to reach the
 // police's trigger speed on the boost.
 constexpr float kStraightSteer = 0.15f;
-constexpr float kStraightFrom = 100.f;    // km/h
-constexpr float kStraightFor = 220.f;     // metres
+constexpr float kStraightFrom = 70.f;     // km/h
+constexpr float kStraightFor = 250.f;     // metres
+constexpr float kBoostFrom = 4.f;         // seconds of nitro in the tank, for a whole stretch
 constexpr float kStraightWithin = 0.98f;  // cosine of the line's bend from the car's heading
 constexpr float kBeside = 4.f;            // metres ahead or behind the player: alongside it
 
@@ -124,12 +125,18 @@ void AddTrafficCommands(engine::ScriptRunner& runner) {
               pursuit && pursuit->alongside() && std::fabs(pursuit->behind()) < kBeside)
             return engine::ScriptStatus::Done;
     auto* car = player->carController.get();
-    if (car && !race->useFull && race->fullTime >= 1.f && !player->inBrakeZone &&
+    if (car && !race->useFull && !player->inBrakeZone &&
         std::fabs(car->steerInput) < kStraightSteer && car->CurrentSpeed > kStraightFrom &&
         StraightAhead(*player) >= kStraightFor) {
-      race->UseFullInGame();
-      engine::Log::Info("traffic nitro: the player fires the nitro at {:.0f} km/h",
-                        car->CurrentSpeed);
+      // The tank's nitro while it holds enough for the stretch, else a bottle (N2O).
+      const bool tank = race->fullTime >= kBoostFrom;
+      if (tank)
+        race->UseFullInGame();
+      else
+        race->UseFullInGame(false);
+      if (race->useFull)
+        engine::Log::Info("traffic nitro: the player fires {} at {:.0f} km/h",
+                          tank ? "the nitro" : "a bottle of N2O", car->CurrentSpeed);
     }
     return engine::ScriptStatus::Running;
   });
