@@ -130,6 +130,7 @@ constexpr std::array<std::string_view, kTextTagCount> kNames = {
     "Hud_kmh",
     "Wrong_way",
     "Hud_seconds",
+    "Photo_mode_help",
 };
 }  // namespace
 

@@ -132,9 +132,10 @@ enum class TextTag {
   Hud_kmh = 121,
   Wrong_way = 122,
   Hud_seconds = 123,
+  Photo_mode_help = 124,
 };
 
-inline constexpr int kTextTagCount = 124;
+inline constexpr int kTextTagCount = 125;
 
 // The enumerator name ("Initial", "_7Days_gifts" ...); empty for a value outside the table.
 std::string_view TextTagName(TextTag tag);
