@@ -24,7 +24,7 @@ import time
 from concurrent.futures import ThreadPoolExecutor
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-LIMIT_TIME = 1
+LIMIT_TIME, WEED_OUT = 1, 2
 
 
 def race(game, seed, mapid, folder):
@@ -79,8 +79,8 @@ def main():
                 problems.append(r["error"])
             if ranks != list(range(1, len(racers) + 1)):
                 problems.append("ranks %s" % ranks)
-            # An elimination race ends for those taken out.
-            if len(home) < len(racers) and r.get("star", 0) > 0:
+            # An elimination race ends for those taken out (they never come home).
+            if len(home) < len(racers) and r.get("star", 0) > 0 and row["mode"] != WEED_OUT:
                 problems.append("%d of %d home" % (len(home), len(racers)))
             stuck = max([x["longestStuck"] for x in racers] or [0])
             off = max([x["offLine"] for x in racers] or [0])
@@ -107,8 +107,9 @@ def main():
             player = [x["finishTime"] for x in home if x["isPlayer"]]
             if player:
                 entry["player"].append(player[0] / laps)
-                if row["mode"] == LIMIT_TIME:
-                    limit_rows.append((m, seed, player[0], row["passtimer"]))
+            if row["mode"] == LIMIT_TIME:
+                limit_rows.append((m, seed, min(rivals or [0]), player[0] if player else 0,
+                                   row["passtimer"]))
     print("%d races with faults; %.0f s wall, %.0f CPU s" % (faults, time.time() - start, cpu))
     print("\nlayout  fastest rival lap (median, best)  autopilot player lap (median)")
     for key in sorted(laps_by_layout):
@@ -117,9 +118,10 @@ def main():
         print("%d-%d     %6.1f s %6.1f s                   %6.1f s" % (
             key[0], key[1], med(e["rival"]), min(e["rival"] or [0]), med(e["player"])))
     if limit_rows:
-        print("\ntime-limit map  seed  autopilot time  limit  stars")
-        for m, seed, t, limit in limit_rows:
-            print("%14d %5d %13.1f s %5.0f s %6d" % (m, seed, t, limit, stars(t, limit)))
+        print("\ntime-limit map  seed  winner  autopilot  limit  stars (winner, autopilot)")
+        for m, seed, w, t, limit in limit_rows:
+            print("%14d %5d %6.1f s %8.1f s %5.0f s %6d %d" % (m, seed, w, t, limit, stars(w, limit),
+                                                            stars(t, limit)))
     return 1 if faults else 0
 
 

@@ -170,12 +170,16 @@ MAP_TRACKS = [
     (2, 2), (0, 1), (1, 0), (1, 1), (0, 2), (2, 2),
 ]
 # Lap times measured on each layout (scene, layout), seconds: the fastest rival's lap in the
-# race sweep (bench/race/sweep.py, the median over its seeds). Run the sweep again and copy its
-# layout table here when the tracks or the rivals' driving change.
+# race sweep (bench/race/sweep.py, the median over its seeds), for the elimination races'
+# laps. Run the sweep again and copy its tables here when the tracks or the rivals' driving
+# change.
 MEASURED_LAP = {(0, 0): 85, (0, 1): 85, (0, 2): 74, (1, 0): 105, (1, 1): 86, (1, 2): 64,
                 (2, 0): 107, (2, 1): 114, (2, 2): 102}
-# A time-limit race's three-star time: the laps at the fastest rival's pace, a little to spare
-# in the first episodes and less later; two stars within 15 s of it, one within 30 s.
+# The winner's race time on each time-limit map, seconds (the sweep's median over its seeds):
+# measured on the map itself, as its grid and its street traffic set the pace.
+LIMIT_WINNER = {2: 73.6, 7: 212.0, 10: 202.3, 12: 169.7, 15: 156.9, 20: 182.1}
+# A time-limit race's three-star time: the winner's time, a little to spare in the first
+# episodes and less later; two stars within 15 s of it, one within 30 s.
 LIMIT_SPARE = [0.06, 0.03, 0.0, -0.02]
 # An elimination takes the last racer every 15 s; with seven rivals the player is the last
 # one left after 105 s and out at 120 s, so an elimination race must fit in that.
@@ -504,7 +508,7 @@ def build_maps(ai_count):
                 laps = 3
             passtimer = 0.0
             if mode == LIMIT_TIME:
-                passtimer = float(round(laps * lap_time * (1.0 + LIMIT_SPARE[e])))
+                passtimer = float(round(LIMIT_WINNER[mapid] * (1.0 + LIMIT_SPARE[e])))
             # The strongest rival allowed rises through the campaign; the grid runs from the
             # strongest down.
             strongest = rivals - 1 + round(mapid * (ai_count - rivals) / 23)
