@@ -15,10 +15,13 @@ def card_panel(name, y, size, children, sprite='ui/panel_dark'):
     return node(name, rect('left', (CARD_X - SLIDE_OUT, y), size), [image(sprite)], children)
 
 
-def count(name, s, color, size=190):
-    return node(name, rect('center', (0, 150), (520, 260)), [], [
-        text(s, size + 8, color=[0, 0, 0, 0.55], name='Shadow', tr=rect('stretch', (6, -6), (0, 0))),
-        text(s, size, color=color, name='Digit'),
+def count(name, sprite, size=(240, 300)):
+    """One step of the countdown: the race atlas's big figure, with a soft shadow."""
+    return node(name, rect('center', (0, 150), size), [], [
+        node('Shadow', rect('stretch', (8, -8), (0, 0)),
+             [image(sprite, [0, 0, 0, 0.45], sliced=False, preserveAspect=True)]),
+        node('Digit', rect('stretch', size=(0, 0)),
+             [image(sprite, sliced=False, preserveAspect=True)]),
     ], active=False)
 
 
@@ -43,10 +46,10 @@ def intro():
             icon('icons/coin', (40, 40), (100, 0)),
             text('0', 30, 'MiddleLeft', GOLD, name='txtPrice', tr=rect('center', (196, 0), (160, 50))),
         ]),
-        count('Count3', '3', WHITE),
-        count('Count2', '2', WHITE),
-        count('Count1', '1', GOLD),
-        count('CountGo', 'GO!', ORANGE, 170),
+        count('Count3', 'race/count_3'),
+        count('Count2', 'race/count_2'),
+        count('Count1', 'race/count_1'),
+        count('CountGo', 'race/count_go', (450, 300)),
     ])
     write('UIStart', canvas('UIStart', 30, [root], [{'type': 'UIStart', 'slideOut': SLIDE_OUT}]))
 
