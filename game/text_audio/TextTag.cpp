@@ -131,6 +131,7 @@ constexpr std::array<std::string_view, kTextTagCount> kNames = {
     "Wrong_way",
     "Hud_seconds",
     "Photo_mode_help",
+    "Star_prize",
 };
 }  // namespace
 

@@ -133,9 +133,10 @@ enum class TextTag {
   Wrong_way = 122,
   Hud_seconds = 123,
   Photo_mode_help = 124,
+  Star_prize = 125,
 };
 
-inline constexpr int kTextTagCount = 125;
+inline constexpr int kTextTagCount = 126;
 
 // The enumerator name ("Initial", "_7Days_gifts" ...); empty for a value outside the table.
 std::string_view TextTagName(TextTag tag);

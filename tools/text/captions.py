@@ -129,4 +129,5 @@ CAPTIONS = [
     ("Wrong_way", "WRONG WAY", "逆行", "SENS INVERSE", "SENTIDO CONTRARIO", "CONTRAMÃO", "FALSCHE RICHTUNG", "НЕ ТУДА", "اتجاه خاطئ", "逆走", "역주행"),
     ("Hud_seconds", "s", "秒", "s", "s", "s", "s", "с", "ث", "秒", "초"),
     ("Photo_mode_help", "WASD / stick: fly   drag / mouse: look   Q E: down, up", "WASD / 摇杆：移动   拖动 / 鼠标：环视   Q E：下降、上升", "WASD / stick : voler   glisser / souris : regarder   Q E : descendre, monter", "WASD / stick: volar   arrastrar / ratón: mirar   Q E: bajar, subir", "WASD / analógico: voar   arrastar / mouse: olhar   Q E: descer, subir", "WASD / Stick: fliegen   ziehen / Maus: umsehen   Q E: runter, hoch", "WASD / стик: полёт   тянуть / мышь: обзор   Q E: вниз, вверх", "WASD / العصا: طيران   سحب / الفأرة: نظر   Q E: نزول، صعود", "WASD / スティック：移動   ドラッグ / マウス：視点   Q E：下降・上昇", "WASD / 스틱: 이동   드래그 / 마우스: 시점   Q E: 아래, 위"),
+    ("Star_prize", "Stars", "星级", "Étoiles", "Estrellas", "Estrelas", "Sterne", "Звёзды", "النجوم", "スター", "별"),
 ]

@@ -228,7 +228,7 @@ def over_view():
     prize = node('Prize', rect('bottom', (0, 14), (360, 210), (0.5, 0)), [], [
         label('txtFirstPass', 'Passed', 26, (0, -14), (340, 32), anchor='top', color=WHITE),
         prize_row('rowFirstPass', 'First win', 'First_Pass', 'txtFirstPassPrize', -50),
-        prize_row('rowStar', 'Stars', None, 'txtStarPrize', -92, 'icons/star'),
+        prize_row('rowStar', 'Stars', 'Star_prize', 'txtStarPrize', -92, 'icons/star'),
         prize_row('rowRecord', 'New record', 'New_Recond', 'txtRecondPrize', -134),
         node('rowTotal', rect('bottom', (0, 4), (340, 48), (0.5, 0)),
              [image('ui/panel_header_orange')], [
