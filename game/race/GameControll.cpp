@@ -531,6 +531,7 @@ void GameControll::CheckDir(float dt) {
   nixingTimer += dt;
   if (nixingTimer > 2.f) {
     player->RestPos();
+    engine::Log::Info("race: put back on the road the race's way");
     nixing = false;
     checkDirTime = nixingTimer = 0.f;
     Hud().ShowNiXing(false);

@@ -9,9 +9,13 @@
 #include <string_view>
 #include <utility>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/automation/ScriptCall.h"
 #include "engine/automation/ScriptRunner.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/data/Map.h"
 #include "game/data/MapManager.h"
 #include "game/data/PlayerManager.h"
@@ -134,6 +138,21 @@ void AddFrontEndCommands(engine::ScriptRunner& runner) {
     if (car->CurrentSpeed >= float(kmh)) return engine::ScriptStatus::Done;
     return call.Fail("expected the player's car at " + std::to_string(kmh) +
                      " km/h or more, found " + std::to_string(int(car->CurrentSpeed)));
+  });
+  // Turns the player's car round where it stands, at rest, as a spin would leave it.
+  runner.AddCommand("race turn", [](engine::ScriptCall& call) {
+    if (!call.ArgCount(0, 0)) return engine::ScriptStatus::Failed;
+    auto* play = GamePlay::Instance.get();
+    auto* car = play && play->controller() ? play->controller()->playerCarControll.get() : nullptr;
+    if (!car) return call.Fail("race turn: there is no player's car");
+    engine::Transform& at = car->transform();
+    const glm::quat round = glm::angleAxis(glm::radians(180.f), glm::vec3(0.f, 1.f, 0.f));
+    at.SetPositionAndRotation(at.position() + glm::vec3(0.f, 0.3f, 0.f), round * at.rotation());
+    if (auto* body = car->rigid.get()) {
+      body->SetVelocity(glm::vec3(0.f));
+      body->SetAngularVelocity(glm::vec3(0.f));
+    }
+    return engine::ScriptStatus::Done;
   });
 }
 
