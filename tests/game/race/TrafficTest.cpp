@@ -106,6 +106,15 @@ struct TrafficTest : ::testing::Test {
     camera->transform().SetPositionAndRotation(
         {0.f, 2.f, 0.f}, glm::angleAxis(glm::radians(yawDeg), glm::vec3(0, 1, 0)));
   }
+  // A ranking line of 20 points, 20 m apart along the lane at x = 20.
+  game::RankWaypointsContainer& RankLine() {
+    engine::SceneObject& line = world->CreateObject("RankWay");
+    for (int i = 0; i < 20; ++i)
+      world->CreateObject("W" + std::to_string(i), &line)
+          .transform()
+          .SetPosition({20.f, 0.3f, 20.f * float(i)});
+    return line.AddComponent<game::RankWaypointsContainer>();
+  }
   void Run(float seconds) {
     for (float t = 0.f; t < seconds; t += kStep) world->Step(kStep);
   }
@@ -231,12 +240,7 @@ TEST_F(TrafficTest, CarsLeftFarBehindThePlayerOutOfViewGoBackToThePool) {
 
 TEST_F(TrafficTest, PoliceComeOnlyAboveTheTriggerSpeedAndOnlyWhereAPointIsFree) {
   // The player on a ranking line of 20 points along the lane, at point 10.
-  engine::SceneObject& line = world->CreateObject("RankWay");
-  for (int i = 0; i < 20; ++i)
-    world->CreateObject("W" + std::to_string(i), &line)
-        .transform()
-        .SetPosition({20.f, 0.3f, 20.f * float(i)});
-  auto& rank = line.AddComponent<game::RankWaypointsContainer>();
+  auto& rank = RankLine();
   engine::SceneObject& p = world->CreateObject("Player");
   p.SetTag("Player");
   p.transform().SetPosition({20.f, 0.f, 200.f});
@@ -304,12 +308,7 @@ TEST_F(TrafficTest, PoliceComeOnlyAboveTheTriggerSpeedAndOnlyWhereAPointIsFree) 
 // On a layout raced against its ranking waypoints' order and axes, the police start behind
 // the player in the race's direction and face the way the race goes.
 TEST_F(TrafficTest, PoliceOnATrackRacedBackwardsStartBehindThePlayerFacingTheRaceWay) {
-  engine::SceneObject& line = world->CreateObject("RankWay");
-  for (int i = 0; i < 20; ++i)
-    world->CreateObject("W" + std::to_string(i), &line)
-        .transform()
-        .SetPosition({20.f, 0.3f, 20.f * float(i)});
-  auto& rank = line.AddComponent<game::RankWaypointsContainer>();
+  auto& rank = RankLine();
   engine::SceneObject& p = world->CreateObject("Player");
   p.SetTag("Player");
   // Racing towards -z at point 10, its own point taken by its body.
