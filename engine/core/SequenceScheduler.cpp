@@ -6,6 +6,7 @@
 namespace engine {
 namespace {
 constexpr double kTimeEpsilon = 1e-7;
+constexpr std::size_t kRoom = 32;  // tasks at once before the lists grow
 
 void DestroyFrames(SequenceTask& t) {
   if (t.top) {
@@ -15,16 +16,27 @@ void DestroyFrames(SequenceTask& t) {
 }
 }  // namespace
 
+SequenceScheduler::SequenceScheduler(World& world) : world_(world) {
+  tasks_.reserve(kRoom);
+  spare_.reserve(kRoom);
+}
+
 SequenceScheduler::~SequenceScheduler() {
   for (auto& t : tasks_) DestroyFrames(*t);
 }
 
 void SequenceScheduler::Start(Component& owner, std::string_view name, Sequence sequence) {
   if (!sequence.valid()) return;
-  auto task = std::make_unique<SequenceTask>();
+  std::unique_ptr<SequenceTask> task;
+  if (!spare_.empty()) {
+    task = std::move(spare_.back());
+    spare_.pop_back();
+  } else {
+    task = std::make_unique<SequenceTask>();
+  }
   task->world = &world_;
   task->owner = Ref<Component>(owner);
-  task->name = std::string(name);
+  task->name.assign(name);
   task->top = sequence.release();
   task->top.promise().task = task.get();
   task->current = task->top;
@@ -105,13 +117,33 @@ void SequenceScheduler::ResumeDue() {
 
 void SequenceScheduler::Collect() {
   if (depth_ > 0) return;
-  std::erase_if(tasks_, [](const std::unique_ptr<SequenceTask>& t) {
+  std::size_t kept = 0;
+  for (auto& t : tasks_) {
     if ((t->finished || t->stopped) && !t->running) {
       DestroyFrames(*t);
-      return true;
+      Recycle(std::move(t));
+    } else {
+      if (&tasks_[kept] != &t) tasks_[kept] = std::move(t);
+      ++kept;
     }
-    return false;
-  });
+  }
+  tasks_.resize(kept);
+}
+
+void SequenceScheduler::Recycle(std::unique_ptr<SequenceTask> task) {
+  if (spare_.size() >= kRoom) return;  // a burst of tasks: the rest are freed
+  SequenceTask& t = *task;
+  t.world = nullptr;
+  t.owner = {};
+  t.name.clear();
+  t.top = {};
+  t.current = {};
+  t.wait.kind = SequenceWait::Kind::Frame;
+  t.wait.until = 0.0;
+  t.wait.frame = 0;
+  t.wait.predicate = nullptr;
+  t.finished = t.stopped = t.running = false;
+  spare_.push_back(std::move(task));
 }
 
 }  // namespace engine

@@ -26,10 +26,11 @@ struct SequenceTask {
 };
 
 // Runs the timed sequences of all components: resumes each whose wait is over, once a frame
-// after Update. Tasks are stopped by owner and name, or with their owner.
+// after Update. Tasks are stopped by owner and name, or with their owner. Ended tasks are kept
+// for reuse, so starting a sequence in a steady frame allocates only its coroutine frame.
 class SequenceScheduler {
  public:
-  explicit SequenceScheduler(World& world) : world_(world) {}
+  explicit SequenceScheduler(World& world);
   ~SequenceScheduler();
 
   void Start(Component& owner, std::string_view name, Sequence sequence);
@@ -43,9 +44,11 @@ class SequenceScheduler {
   bool Due(const SequenceTask& t) const;
   void Resume(SequenceTask& t);
   void Collect();
+  void Recycle(std::unique_ptr<SequenceTask> task);
 
   World& world_;
   std::vector<std::unique_ptr<SequenceTask>> tasks_;
+  std::vector<std::unique_ptr<SequenceTask>> spare_;  // ended, cleared, ready for Start
   int depth_ = 0;
 };
 

@@ -76,12 +76,6 @@ void Paint(engine::SceneObject& car, const std::string& carname) {
 }
 
 // 1.2 s after the result: the camera tours the car, the results offer Next.
-engine::Sequence OverPanelLater(RaceResults& results) {
-  co_await engine::Wait(1.2);
-  if (auto* cam = vehicle::VPC_Camera::Instance.get()) cam->AutoChange();
-  results.ShowNext();
-}
-
 void Place(engine::SceneObject& car, engine::Transform* at) {
   if (!at) return;
   car.transform().SetPositionAndRotation(at->position(), at->rotation());
@@ -174,7 +168,8 @@ void GameControll::GameStart(const std::vector<engine::Ref<AIWaypointsContainer>
   PoolManager::Instance(world_).InitAllPool();
   PoolManager::Instance(world_).PrewarmAllPool();
   PreloadSounds();
-  lapdates.reserve(std::size_t(std::max(lapCount(), 1)) + 1);  // a lap's record grows nothing
+  const std::size_t laps = std::size_t(lapCount()) + 1;
+  lapdates.reserve(laps);  // a lap's record grows nothing
   if (auto* player = PlayerManager::Instance) player->SetPlayNum(player->PlayNum() + 1);
   // 2.
   PlayerAiWay = points.empty() ? engine::Ref<AIWaypointsContainer>() : points[0];
@@ -227,6 +222,8 @@ void GameControll::GameStart(const std::vector<engine::Ref<AIWaypointsContainer>
       if (car->rigid) car->rigid->SetKinematic(false);
     }
   }
+  result_.MakeRoom(cars.size(), laps);
+  overPanel_ = OverPanelLater();  // its frame made now, not on the finish frame
   // 7. The ranking state of every racer.
   GamePlay* play = Play();
   RankWaypointsContainer* line = play ? play->rankWay.get() : nullptr;
@@ -562,42 +559,56 @@ void GameControll::GameOver() {
   HandToAI();
   Hud().HideRace();
   if (GamePlay* play = Play()) play->SetEnabled(false);
-  OverArgs oa = Settlement();
+  OverArgs& oa = Settlement();
   oa.SetInfo(besttime != 0.f, besttime, alltime - besttime, map_.first_price, map_.record);
   if (oa.star > 0) {
     oa.passAward = map_.award[std::size_t(std::clamp(oa.star - 1, 0, 2))];
     if (MapManager::Instance) MapManager::Instance->UnLockedNextEpisodeOrNextMap();
   }
   over = true;
-  result_ = oa;
   ShowOverPanel(result_);
 }
 
-OverArgs GameControll::Settlement() {
-  std::vector<OverRankInfoArgs> records(cars.size());
+OverArgs& GameControll::Settlement() {
+  OverArgs& oa = SettlementHead();
   std::size_t p = 0;
   for (const auto& ref : cars) {
     const VPC_AICarController* racer = ref.get();
     if (!racer) continue;
     float timer = racer->isPlayer ? alltime : racer->alltime;
     std::size_t slot = std::size_t(std::clamp(racer->rank, 1, int(cars.size())) - 1);
-    records[slot] = OverRankInfoArgs(racer->rank, racer->racername, racer->cl, racer->carname,
-                                     timer, racer->isPlayer, racer->lap);
+    oa.carsArgs[slot].Set(racer->rank, racer->racername, racer->cl, racer->carname, timer,
+                          racer->isPlayer, racer->lap);
     if (racer->isPlayer) p = slot;
   }
-  for (std::size_t i = p + 1; i < records.size(); ++i) {
-    records[i].timer += float(i) * 0.6f;
-    records[i].SetTime();
+  for (std::size_t i = p + 1; i < oa.carsArgs.size(); ++i) {
+    oa.carsArgs[i].timer += float(i) * 0.6f;
+    oa.carsArgs[i].SetTime();
   }
+  return oa;
+}
+
+OverArgs& GameControll::SettlementHead() {
+  OverArgs& oa = result_;
+  oa.carsArgs.resize(cars.size());  // the size made at load: no allocation
+  for (auto& line : oa.carsArgs) line.Set(0, {}, CarLevel::C, {}, 0.f, false, 0);
+  oa.lapdates = lapdates;
   int episode = MapManager::Instance ? MapManager::Instance->GetCurrentMapInEpisode() : 0;
-  int examname = 0;
+  oa.examname = 0;
   if (MapManager::Instance && episode >= 0 && episode < int(MapManager::Instance->Episodes.size()))
-    examname = MapManager::Instance->Episodes[std::size_t(episode)]->episode_name;
-  int multiple = 1;
-  if (auto* context = GameContext::gameContext.get()) multiple = context->gameConfig.rewadMultiple;
-  int rank = playerAICarControll ? playerAICarControll->rank : 0;
-  return OverArgs(std::move(records), lapdates, star, map_.Id(), map_.isexam, examname, rank,
-                  multiple);
+    oa.examname = MapManager::Instance->Episodes[std::size_t(episode)]->episode_name;
+  oa.rewadMultiple = 1;
+  if (auto* context = GameContext::gameContext.get())
+    oa.rewadMultiple = context->gameConfig.rewadMultiple;
+  oa.rank = playerAICarControll ? playerAICarControll->rank : 0;
+  oa.star = star;
+  oa.winorlose = star != 0;
+  oa.currentmapid = map_.Id();
+  oa.isExam = map_.isexam;
+  oa.fristPassAward = oa.passAward = oa.record = 0;
+  oa.hasBestTime = false;
+  oa.besttime = oa.time = 0.f;
+  return oa;
 }
 
 void GameControll::CalculateStar(int) {}
@@ -616,7 +627,14 @@ void GameControll::ShowOverPanel(const OverArgs& oa) {
   if (auto* car = playerCarControll.get())
     if (car->rigid) car->rigid->SetDrag(0.05f);
   Results().ShowSuccess(oa, oa.winorlose);
-  if (GamePlay* play = Play()) play->StartSequence("ShowOverPanel", OverPanelLater(Results()));
+  if (!overPanel_.valid()) overPanel_ = OverPanelLater();
+  if (GamePlay* play = Play()) play->StartSequence("ShowOverPanel", std::move(overPanel_));
+}
+
+engine::Sequence GameControll::OverPanelLater() {
+  co_await engine::Wait(1.2);
+  if (auto* cam = vehicle::VPC_Camera::Instance.get()) cam->AutoChange();
+  Results().ShowNext();
 }
 
 // ---- nitro

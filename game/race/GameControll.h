@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Sequence.h"
 #include "game/data/GameMode.h"
 #include "game/race/LapdateArgs.h"
 #include "game/race/OverArgs.h"
@@ -64,7 +65,8 @@ class GameControll : public RaceControl {
   virtual void GameOver();
   // Every second frame: the ranking pass, then the wrong-way check.
   virtual void RaceTick();
-  virtual OverArgs Settlement();
+  // Settles the race into its result record (result()) and returns it.
+  virtual OverArgs& Settlement();
   virtual void CalculateStar(int rank);
   void CalculateAndUpdateTime() override;
   // The same for a step of `dt` seconds (the per-step operations take the step's length).
@@ -161,6 +163,10 @@ class GameControll : public RaceControl {
   // The banner under the start line (GamePlay's template of that kind).
   virtual void PlaceBanner(Banner banner);
   void HandToAI();
+  // The result record with one blank line per racer and every field but the lines settled.
+  OverArgs& SettlementHead();
+  // After the results banner: the camera's finish view, then the results' Next.
+  engine::Sequence OverPanelLater();
   void EndBoost();
   void Shake(float dt);
 
@@ -168,6 +174,7 @@ class GameControll : public RaceControl {
   Map& map_;
   Level& level_;
   OverArgs result_;
+  engine::Sequence overPanel_;  // made at set-up, started at the finish
   bool ending_ = false;  // GameOver is under way (its own ranking pass must not end it again)
   double lastCheckDirAt_ = -1.0;  // game time of the last wrong-way check
 };

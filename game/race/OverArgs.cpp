@@ -19,6 +19,16 @@ OverArgs::OverArgs(std::vector<OverRankInfoArgs> carsArgs, std::vector<LapdateAr
       examname(examname),
       rewadMultiple(rewadMultiple) {}
 
+void OverArgs::MakeRoom(std::size_t racers, std::size_t laps) {
+  constexpr std::size_t kNameRoom = 64;  // bytes: a racer's name in any of the languages
+  carsArgs.resize(racers);
+  for (auto& line : carsArgs) {
+    line.racername.reserve(kNameRoom);
+    line.carname.reserve(kNameRoom);
+  }
+  lapdates.reserve(laps);
+}
+
 void OverArgs::SetInfo(bool hasBest, float best, float t, int firstPass, int recordAward) {
   hasBestTime = hasBest;
   besttime = best;

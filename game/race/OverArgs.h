@@ -19,6 +19,11 @@ class OverArgs {
   // award only when this race beat the best time (time < 0).
   void SetInfo(bool hasBestTime, float besttime, float time, int fristPassAward, int record);
 
+  // Made at scene load: `racers` lines with room in their names and room for `laps` lap
+  // records, so that settling a race of that size, or copying its result into a record sized
+  // alike, allocates nothing on the finish frame.
+  void MakeRoom(std::size_t racers, std::size_t laps);
+
   // One JSON object keyed by the field names.
   std::string ToJson() const;
 

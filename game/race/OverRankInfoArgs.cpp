@@ -18,6 +18,18 @@ OverRankInfoArgs::OverRankInfoArgs(int rank, std::string racername, CarLevel cl,
   SetTime();
 }
 
+void OverRankInfoArgs::Set(int r, std::string_view racer, CarLevel level, std::string_view car,
+                           float t, bool player, int laps) {
+  isPlayer = player;
+  rank = r;
+  racername.assign(racer);
+  carname.assign(car);
+  timer = t;
+  alllap = laps;
+  cl = level;
+  SetTime();
+}
+
 void OverRankInfoArgs::SetTime() {
   time = Help::FormatSeconds(timer);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "game/data/CarLevel.h"
 
@@ -12,6 +13,9 @@ class OverRankInfoArgs {
   OverRankInfoArgs() = default;
   OverRankInfoArgs(int rank, std::string racername, CarLevel cl, std::string carname, float timer,
                    bool isPlayer, int alllap);
+  // Fills every field in place (the strings keep their storage).
+  void Set(int rank, std::string_view racername, CarLevel cl, std::string_view carname, float timer,
+           bool isPlayer, int alllap);
   // Formats `time` again from `timer`.
   void SetTime();
 

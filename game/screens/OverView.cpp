@@ -135,7 +135,7 @@ void OverView::Awake() {
   RegisterBtn(btnRunAgain.get(), on(&OverView::OnBtnRunAgainClick));
   RegisterBtn(btnGetFreeCoins.get(), on(&OverView::OnBtnFreeClick));
   // What the finish shows and plays, loaded with the scene rather than on the finish frame.
-  overargs_.carsArgs.reserve(kRows);
+  overargs_.MakeRoom(kRows, 8);
   if (auto* ui = world().GetSystem<engine::UiSystem>())
     for (const char* sprite : {"ui/banner_win", "ui/banner_lose"}) ui->sprites().Get(sprite);
   if (auto* sound = SoundManager::Instance.get())
@@ -164,6 +164,8 @@ void OverView::Update() {
 }
 
 void OverView::ShowSuccess(const OverArgs& oa, bool win) {
+  overargs_.carsArgs.resize(
+      oa.carsArgs.size());  // lines copied into lines with room: no allocation
   overargs_ = oa;
   overargs_.winorlose = win;
   shown_ = true;

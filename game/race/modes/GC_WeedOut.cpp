@@ -68,25 +68,18 @@ void GC_WeedOut::CalculateStar(int rank) {
   if (allLaps) PassCurrentMap();
 }
 
-OverArgs GC_WeedOut::Settlement() {
-  std::vector<OverRankInfoArgs> records(cars.size());
+OverArgs& GC_WeedOut::Settlement() {
+  OverArgs& oa = SettlementHead();
   for (const auto& ref : cars) {
     const VPC_AICarController* racer = ref.get();
     if (!racer) continue;
     std::size_t slot = std::size_t(std::clamp(racer->rank, 1, int(cars.size())) - 1);
-    records[slot] = OverRankInfoArgs(racer->rank, racer->racername, racer->cl, racer->carname,
-                                     racer->alltime, racer->isPlayer, racer->lap);
-    if (racer->lap < lapCount()) records[slot].time = "OUT";
+    OverRankInfoArgs& line = oa.carsArgs[slot];
+    line.Set(racer->rank, racer->racername, racer->cl, racer->carname, racer->alltime,
+             racer->isPlayer, racer->lap);
+    if (racer->lap < lapCount()) line.time = "OUT";
   }
-  int episode = MapManager::Instance ? MapManager::Instance->GetCurrentMapInEpisode() : 0;
-  int examname = 0;
-  if (MapManager::Instance && episode >= 0 && episode < int(MapManager::Instance->Episodes.size()))
-    examname = MapManager::Instance->Episodes[std::size_t(episode)]->episode_name;
-  int multiple = 1;
-  if (auto* context = GameContext::gameContext.get()) multiple = context->gameConfig.rewadMultiple;
-  int rank = playerAICarControll ? playerAICarControll->rank : 0;
-  return OverArgs(std::move(records), lapdates, star, map_.Id(), map_.isexam, examname, rank,
-                  multiple);
+  return oa;
 }
 
 }  // namespace game

@@ -12,7 +12,7 @@ class GC_WeedOut : public GameControll {
   // The elimination clock: a countdown from 15 s, the last five on the player's screen.
   void OnSecond() override;
   void CalculateStar(int rank) override;
-  OverArgs Settlement() override;
+  OverArgs& Settlement() override;
   // Takes the last active racer out (or ends the race when that is the player).
   void WeekOut();
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 
@@ -108,6 +110,30 @@ TEST_F(Fixture, StopByNameStopsEverySequenceOfThatName) {
   EXPECT_EQ(Count("a"), 2);
   EXPECT_EQ(Count("b"), 2);
   EXPECT_EQ(Count("c"), 5);
+}
+
+// Ended tasks are reused: a reused one must carry nothing of the sequence it ran before.
+TEST_F(Fixture, AnEndedSequenceLeavesNothingBehindForTheOneThatReusesItsPlace) {
+  Runner& other = w.CreateObject("other").AddComponent<Runner>();
+  r->StartSequence("first", r->GameWait(0.1));
+  r->StartSequence("stopped", r->Tick("x"));
+  r->StopSequence("stopped");
+  Frames(10);
+  ASSERT_EQ(w.sequences().count(), 0u);
+  other.StartSequence("second", other.Tick("b"));
+  r->StartSequence("third", r->Tick("c"));
+  EXPECT_FALSE(r->IsSequenceRunning("first"));
+  EXPECT_FALSE(r->IsSequenceRunning("second")) << "the reused task belongs to its new owner";
+  EXPECT_TRUE(other.IsSequenceRunning("second"));
+  r->StopSequence("first");
+  r->StopSequence("stopped");
+  Frames(2);
+  EXPECT_EQ(Count("c"), 2);
+  EXPECT_EQ(std::count(other.log.begin(), other.log.end(), "b"), 2);
+  w.Destroy(other.sceneObject());
+  Frames(1);
+  EXPECT_EQ(w.sequences().count(), 1u);
+  EXPECT_EQ(Count("c"), 3);
 }
 
 TEST_F(Fixture, ASequenceMayStopItself) {
