@@ -391,6 +391,20 @@ void Physics::Impl::RemoveBody(Rigidbody& rb) {
   structureDirty = true;
 }
 
+void Physics::Impl::ReserveCars(int count, int wheelsEach) {
+  const auto n = std::size_t(std::max(count, 0));
+  const auto perBody = std::size_t(std::max(wheelsEach, 0));
+  bodies.reserve(bodies.size() + n);
+  wheels.reserve(wheels.size() + n * perBody);
+  spareBodies.reserve(n);
+  spareWheels.reserve(n * perBody);
+  while (spareBodies.size() < n) spareBodies.push_back(std::make_unique<BodySlot>());
+  // The spares taken first are those at the back: give them room for their wheels.
+  for (std::size_t i = spareBodies.size() - n; i < spareBodies.size(); ++i)
+    spareBodies[i]->wheels.reserve(perBody);
+  while (spareWheels.size() < n * perBody) spareWheels.push_back(std::make_unique<WheelSlot>());
+}
+
 void Physics::Impl::AddWheel(WheelCollider& w) {
   Attach(wheels, spareWheels, w, &WheelSlot::wheel);
 }
@@ -913,6 +927,10 @@ void Physics::SetGravity(const glm::vec3& g) {
   for (auto& b : impl_->bodies)
     if (b->inWorld && b->rb->useGravity_) b->body->setGravity(ToBt(g));
 }
+void Physics::ReserveCars(int count, int wheelsEach) {
+  impl_->ReserveCars(count, wheelsEach);
+}
+
 int Physics::subSteps() const {
   return impl_->subSteps;
 }

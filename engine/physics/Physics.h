@@ -39,6 +39,10 @@ class Physics : public System {
   int subSteps() const;
   void SetSubSteps(int n);  // 1..16
 
+  // Keeps room for `count` more bodies on `wheelsEach` wheels each to join at once, so cars
+  // first shown mid-race (a traffic pool) allocate nothing when they appear.
+  void ReserveCars(int count, int wheelsEach);
+
   // ---- collision matrix (layers 0..31)
   void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
   bool GetIgnoreLayerCollision(int layerA, int layerB) const;

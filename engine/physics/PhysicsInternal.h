@@ -113,6 +113,7 @@ struct Physics::Impl {
   void AddBody(Rigidbody& rb);
   void RemoveBody(Rigidbody& rb);
   void AddWheel(WheelCollider& w);
+  void ReserveCars(int count, int wheelsEach);
   void RemoveWheel(WheelCollider& w);
   void MarkStructure() { structureDirty = true; }
   // Gives an owner its slot once; the owner and the slot then point at each other.

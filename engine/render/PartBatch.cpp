@@ -54,6 +54,11 @@ struct Group {
 }  // namespace
 
 void PartBatch::Start() {
+  Build();
+}
+
+void PartBatch::Build() {
+  if (built_) return;
   built_ = true;
   RenderAssets* assets = world().Service<RenderAssets>();
   if (!assets) return;  // a program without a renderer draws nothing to merge

@@ -40,9 +40,13 @@ class PartBatch : public Component {
   // Fills `out` from a batch renderer's parts as they are now. Allocates nothing.
   static void Fill(const MeshRenderer& batch, Palette& out);
 
-  // The batch renderers made at Start.
+  // The batch renderers made by Build.
   const std::vector<Ref<MeshRenderer>>& batches() const { return batches_; }
 
+  // Merges the parts now, from the renderers active at this moment; Start does it when
+  // nobody did before. A pool builds its cars at load, so a car first shown mid-race
+  // allocates nothing. Does nothing the second time.
+  void Build();
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;

@@ -16,8 +16,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/PartBatch.h"
 #include "game/race/ai/VPC_AICarController.h"
 #include "game/race/track/Level.h"
 #include "game/race/track/TrafficWaysCotainer.h"
@@ -142,6 +144,8 @@ AI_Traffic* EasyAISpawn::MakeCar(const std::string& templateName) {
   car->easy_aiSpawn = this;
   o->SetTag("Traffic");
   MarkCar(*o);
+  // Merged while it is shown at birth, so that its first appearance mid-race builds nothing.
+  if (auto* batch = o->GetComponent<engine::PartBatch>()) batch->Build();
   o->SetActive(false);
   easyAis_noActive.emplace_back(car);
   made_.emplace_back(car);
@@ -155,6 +159,9 @@ void EasyAISpawn::Launch(VPC_AICarController* player, int maxBus, int maxPoliceN
   maxPoliceCar = maxPoliceNum <= 0 ? maxPoliceNum : 1;
   playerAICarControll = player;
   timer = 0.f;
+  // Physics room for every car this spawner may show at once, the police included.
+  if (auto* physics = engine::Physics::Of(world()))
+    physics->ReserveCars(std::max(maxBusNum, 0) + std::max(maxPoliceCar, 0), 4);
   if (maxBusNum <= 0) {
     for (auto& ref : easyAis_noActive)
       if (auto* car = ref.get()) world().Destroy(car->sceneObject());
