@@ -278,6 +278,7 @@ Physics::Impl::~Impl() {
 }
 
 void Physics::Impl::RecreateWorld() {
+  ++edits;
   if (dynamics) {
     for (auto& c : colliders)
       if (c->inWorld) dynamics->removeCollisionObject(c->object.get()), c->inWorld = false;
@@ -348,6 +349,7 @@ void Physics::Impl::AddCollider(Collider& c) {
 void Physics::Impl::RemoveCollider(Collider& c) {
   ColliderSlot* slot = c.slot_;
   if (!slot) return;
+  ++edits;
   PurgePairs(slot, true);
   if (slot->inWorld) dynamics->removeCollisionObject(slot->object.get());
   if (slot->body) slot->body->dirty = true;
@@ -371,6 +373,7 @@ void Physics::Impl::AddBody(Rigidbody& rb) {
 void Physics::Impl::RemoveBody(Rigidbody& rb) {
   BodySlot* slot = rb.slot_;
   if (!slot) return;
+  ++edits;
   if (slot->body) {
     rb.pendingVelocity_ = ToGlm(slot->body->getLinearVelocity());
     rb.pendingAngular_ = ToGlm(slot->body->getAngularVelocity());
@@ -441,6 +444,7 @@ btTransform ColliderWorldFrame(const ColliderSlot& slot) {
 void Physics::Impl::Sync(bool pullTransforms) {
   if (structureDirty) {
     structureDirty = false;
+    ++edits;
     SyncOwnersAndShapes();
     for (auto& b : bodies)
       if (b->dirty) RebuildBody(*b);
@@ -671,6 +675,8 @@ void Physics::Impl::RestStillKinematics() {
 
 void Physics::Impl::Step(float dt) {
   Sync(true);
+  ++steps;
+  stepDt = dt;
   RestStillKinematics();
   int n = std::clamp(subSteps, 1, 16);
   float h = dt / float(n);
@@ -1083,6 +1089,7 @@ Physics::Stats Physics::stats() const {
   s.colliders = int(impl_->colliders.size());
   s.wheels = int(impl_->wheels.size());
   s.raycasts = impl_->raycasts;
+  s.wheelRayWalks = impl_->wheelRayWalks;
   return s;
 }
 

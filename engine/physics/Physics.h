@@ -89,7 +89,8 @@ class Physics : public System {
     int bodies = 0;
     int colliders = 0;
     int wheels = 0;
-    long long raycasts = 0;  // since start
+    long long raycasts = 0;       // since start
+    long long wheelRayWalks = 0;  // wheel rays that walked the whole broadphase (since start)
   };
   Stats stats() const;
 

@@ -79,6 +79,32 @@ struct WheelSlot {
   glm::vec3 contactVel{0.f};
 };
 
+// What a body's wheel rays may meet during one fixed step: the objects of Bullet's resting set
+// whose boxes reach the box its wheels sweep (in the broadphase's order), and the triangles of
+// those that are triangle meshes near it (in the mesh tree's order). A wheel ray inside the box
+// is cast against these instead of walking both trees; it meets what the walk would meet, in
+// the same order, so a race is the same either way.
+struct WheelGround {
+  struct Object {
+    btCollisionObject* object = nullptr;
+    int firstTri = 0, endTri = 0;
+    bool mesh = false;
+  };
+  struct Tri {
+    float v[9];
+    unsigned short qmin[3], qmax[3];  // its leaf's box in the mesh tree
+    int part, index;
+  };
+  long long step = -1;  // the fixed step it was gathered for
+  bool valid = false;
+  btVector3 lo{0, 0, 0}, hi{0, 0, 0};
+  unsigned mask = 0;
+  long long edits = 0;
+  const void* restingHead = nullptr;  // the resting set's newest member when gathered
+  std::vector<Object> objects;
+  std::vector<Tri> tris;
+};
+
 struct BodySlot {
   Rigidbody* rb = nullptr;
   std::unique_ptr<btCompoundShape> compound;
@@ -97,6 +123,7 @@ struct BodySlot {
   glm::vec3 kinematicPos{0.f};
   glm::quat kinematicRot{1.f, 0.f, 0.f, 0.f};
   std::vector<WheelSlot*> wheels;
+  WheelGround ground;
 };
 
 }  // namespace engine::physics_detail
@@ -137,11 +164,16 @@ struct Physics::Impl {
   void RestStillKinematics();
   static constexpr int kStillStepsToRest = 3;
   void RecreateWorld();
+  // A wheel ray of `body` from `from` to `to`, as dynamics->rayTest would cast it.
+  void WheelRayTest(physics_detail::BodySlot& body, unsigned mask, const btVector3& from,
+                    const btVector3& to, btCollisionWorld::RayResultCallback& ray);
+  void GatherWheelGround(physics_detail::BodySlot& body, unsigned mask,
+                         btCollisionWorld::RayResultCallback& ray);
 
   World& world;
   std::unique_ptr<btDefaultCollisionConfiguration> config;
   std::unique_ptr<btCollisionDispatcher> dispatcher;
-  std::unique_ptr<btBroadphaseInterface> broadphase;
+  std::unique_ptr<btDbvtBroadphase> broadphase;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
   std::unique_ptr<btDiscreteDynamicsWorld> dynamics;
   std::unique_ptr<btOverlapFilterCallback> filter;
@@ -165,7 +197,12 @@ struct Physics::Impl {
   int subSteps = 4;
   unsigned matrix[32];
   long long raycasts = 0;
-  double accumulator = 0.0;  // game time not yet stepped, for interpolation
+  long long steps = 0;          // fixed steps run
+  float stepDt = 0.02f;         // the running step's length
+  long long wheelRayWalks = 0;  // wheel rays cast by the full walk
+  long long edits = 0;  // collision objects added or removed (gathered wheel ground goes stale)
+  btAlignedObjectArray<const btDbvtNode*> rayStack;  // the wheel rays' walks of the moving set
+  double accumulator = 0.0;                          // game time not yet stepped, for interpolation
   int plannedSteps = 0;
   int stepsDone = 0;
   float alpha = 1.f;

@@ -203,7 +203,7 @@ void WheelCollider::Probe(Physics::Impl& impl, WheelSlot& slot, float) {
   unsigned mask = impl.matrix[body.rb->sceneObject().layer() & 31];
   WheelRay ray(from, to, body.body.get(), &body, mask);
   ++impl.raycasts;
-  impl.dynamics->rayTest(from, to, ray);
+  impl.WheelRayTest(body, mask, from, to, ray);
   if (ray.hasHit() && ray.slot) {
     float dist = ray.m_closestHitFraction * reach;
     w.travel_ = dist - w.radius;

@@ -15,6 +15,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/physics/WheelCollider.h"
 
 using namespace engine;
 
@@ -252,6 +253,73 @@ TEST_F(PhysicsTest, StaticMeshReportsTheTriangleHit) {
   ASSERT_TRUE(physics->Raycast({-5, 2, 4}, {0, -1, 0}, hit));
   EXPECT_EQ(hit.triangleIndex, 1);
   EXPECT_NEAR(hit.distance, 2.f, 1e-4f);
+}
+
+// The wheels read the ground from what they gathered at the start of each step; they must
+// meet what a ray through the whole world meets, and nothing removed within the step.
+TEST_F(PhysicsTest, WheelsMeetTheGroundAWorldRayMeets) {
+  auto road = [&](const char* name, float z0, float z1, float y0, float y1) {
+    auto tri = std::make_shared<MeshCollider::Triangles>();
+    tri->vertices = {{-6, y0, z0}, {-6, y1, z1}, {6, y1, z1}, {6, y0, z0}};
+    tri->indices = {0, 2, 1, 0, 3, 2};
+    world.CreateObject(name).AddComponent<MeshCollider>().SetMesh(tri);
+  };
+  road("Flat", -40, 0, 0, 0);  // meets the ramp along an edge
+  road("Ramp", 0, 30, 0, 1.5f);
+  Box("Kerb", {1.5f, 0.05f, -12}, {3, 0.1f, 1});
+  SceneObject& pad = Box("Pad", {0, 0.3f, -25}, {6, 0.6f, 6});
+  SceneObject& car = Box("Car", {0, 1.3f, -25}, {1.8f, 0.5f, 4}, 1200.f);
+  std::vector<WheelCollider*> wheels;
+  for (glm::vec3 at : {glm::vec3(-0.8f, 0, 1.3f), glm::vec3(0.8f, 0, 1.3f),
+                       glm::vec3(-0.8f, 0, -1.3f), glm::vec3(0.8f, 0, -1.3f)}) {
+    SceneObject& w = world.CreateObject("Wheel", &car);
+    w.transform().SetLocalPosition(at);
+    wheels.push_back(&w.AddComponent<WheelCollider>());
+  }
+  // Right after the pad's collider goes, mid-step, no wheel may stand on it.
+  int substep = 0, padGoneAt = -1;
+  bool padHeld = false, onPadAfter = false;
+  physics->AddSubstepCallback(*car.GetComponent<Rigidbody>(), [&](float) {
+    ++substep;
+    if (padGoneAt < 0 && padHeld && substep % 4 == 2) {
+      pad.GetComponent<BoxCollider>()->SetEnabled(false);
+      padGoneAt = substep;
+    }
+    for (WheelCollider* w : wheels) {
+      WheelHit hit;
+      if (!w->GetGroundHit(hit) || !hit.collider) continue;
+      if (hit.collider->sceneObject().name() == "Pad") {
+        padHeld = padHeld || substep > 100;
+        onPadAfter = onPadAfter || (padGoneAt >= 0 && substep > padGoneAt);
+      }
+    }
+  });
+  int compared = 0, grounded = 0;
+  for (int step = 0; step < 400; ++step) {
+    for (WheelCollider* w : wheels) w->motorTorque = padGoneAt >= 0 ? 900.f : 0.f;
+    world.Step(1.0 / 50.0);
+    for (WheelCollider* w : wheels) {
+      const Transform& t = w->transform();
+      glm::vec3 up = t.rotation() * glm::vec3(0, 1, 0);
+      RaycastHit ray;
+      bool seen = physics->Raycast(t.position(), -up, ray, w->suspensionDistance + w->radius,
+                                   kAllLayers, TriggerQuery::Ignore, car.GetComponent<Rigidbody>());
+      WheelHit hit;
+      bool got = w->GetGroundHit(hit);
+      // The wheels probed before the body moved in the step's last sub-step: compare where
+      // both rays agree on what is under them.
+      if (!seen || !got || hit.collider != ray.collider) continue;
+      ++compared;
+      grounded += hit.collider->sceneObject().name() != "Pad";
+      EXPECT_NEAR(glm::dot(hit.normal, ray.normal), 1.f, 1e-3f) << step;
+    }
+  }
+  EXPECT_TRUE(padHeld);
+  EXPECT_GE(padGoneAt, 0);
+  EXPECT_FALSE(onPadAfter);
+  EXPECT_GT(compared, 400);
+  EXPECT_GT(grounded, 200);  // it drove off over the kerb and up the ramp
+  EXPECT_GT(car.transform().position().z, 2.f);
 }
 
 TEST_F(PhysicsTest, CollisionMatrixLetsIgnoredLayersPass) {
