@@ -129,10 +129,7 @@ Graphic* UiSystem::Raycast(glm::vec2 screen) {
 }
 
 void UiSystem::Draw(Batch2D& batch) {
-  if (impl_->renderer && impl_->renderer->headless() && !impl_->drawHeadless) {
-    LayoutAll();
-    return;
-  }
+  if (impl_->renderer && impl_->renderer->headless() && !impl_->drawHeadless) return;
   LayoutAll();
   for (Canvas* c : impl_->sorted) {
     UiDrawContext ctx{batch, c->scaleFactor()};
