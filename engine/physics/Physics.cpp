@@ -314,6 +314,7 @@ void Physics::Impl::RecreateWorld() {
   targets.reserve(64);
   purgeOthers.reserve(64);
   rebuildChildren.reserve(32);
+  spins.reserve(64);
   // Bullet's blocks for the pairs, contacts and bodies a race makes and frees as it goes.
   BulletAllocator::Reserve(std::size_t(128) * 1024);
   for (auto& c : colliders) c->shapeDirty = true;
@@ -728,9 +729,7 @@ void Physics::Impl::Step(float dt) {
       Component* owner = substeps[k].owner.get();
       if (owner && owner->isActiveAndEnabled()) substeps[k].fn(h);
     }
-    for (auto& w : wheels)
-      if (w->body && w->body->inWorld && w->body->body->isActive())
-        WheelCollider::ApplyForces(*this, *w, h);
+    WheelCollider::ApplyAllForces(*this, h);
     for (auto& c : colliders)
       if (c->inWorld && c->body && c->body->inWorld) {
         c->object->setWorldTransform(c->body->body->getWorldTransform() * c->local);

@@ -12,6 +12,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/WheelFrictionCurve.h"
 
 namespace engine {
 class Collider;
@@ -77,6 +78,21 @@ struct WheelSlot {
   btTransform mount =
       btTransform::getIdentity();  // wheel frame (mounting point), body's c.o.m. frame
   glm::vec3 contactVel{0.f};
+};
+
+// One wheel's tyre forces between its state before the spin solve and the forces it applies.
+struct WheelSpin {
+  WheelSlot* slot = nullptr;
+  bool seen = false;      // its body was awake: its spin was stepped or prepared
+  bool prepared = false;  // on the ground of an awake body, with all below worked out
+  bool held = false;      // braked to a stop: no spin to solve
+  glm::vec3 up{0.f}, n{0.f}, pc{0.f}, comW{0.f}, fwd{0.f}, side{0.f};
+  float fs = 0, load = 0, vx = 0, vy = 0, sy = 0, r = 1, ms = 1, h = 1;
+  float inertia = 1, brake = 0, omega0 = 0, motor = 0, damping = 0, ex = 1, ey = 1;
+  const WheelFrictionCurve* forward = nullptr;
+  float fx = 0, fy = 0, sx = 0;  // a held wheel's forces and slip
+  float lo = 0, hi = 0;          // the spin solve's bracket
+  float omega = 0;               // and its answer
 };
 
 // What a body's wheel rays may meet during one fixed step: the objects of Bullet's resting set
@@ -201,8 +217,10 @@ struct Physics::Impl {
   float stepDt = 0.02f;         // the running step's length
   long long wheelRayWalks = 0;  // wheel rays cast by the full walk
   long long edits = 0;  // collision objects added or removed (gathered wheel ground goes stale)
-  btAlignedObjectArray<const btDbvtNode*> rayStack;  // the wheel rays' walks of the moving set
-  double accumulator = 0.0;                          // game time not yet stepped, for interpolation
+  btAlignedObjectArray<const btDbvtNode*> rayStack;
+  std::vector<physics_detail::WheelSpin> spins;  // ApplyAllForces' list, kept between calls  // the
+                                                 // wheel rays' walks of the moving set
+  double accumulator = 0.0;                      // game time not yet stepped, for interpolation
   int plannedSteps = 0;
   int stepsDone = 0;
   float alpha = 1.f;

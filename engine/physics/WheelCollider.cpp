@@ -4,6 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
 
 #include "engine/core/LoadContext.h"
 #include "engine/core/SceneObject.h"
@@ -23,6 +28,13 @@ namespace {
 constexpr float kLowSpeed = 1.f;
 // Share of the sliding velocity at a contact that friction may remove in one sub-step.
 constexpr float kStopShare = 0.5f;
+
+// The spin after the brake's torque over the sub-step, stopping at zero.
+float ApplyBrake(float omega, float brake, float h, float inertia) {
+  float dec = brake * h / inertia;
+  if (std::fabs(omega) <= dec) return 0.f;
+  return omega - std::copysign(dec, omega);
+}
 
 struct WheelRay : btCollisionWorld::ClosestRayResultCallback {
   const btCollisionObject* self;
@@ -227,23 +239,183 @@ void WheelCollider::Probe(Physics::Impl& impl, WheelSlot& slot, float) {
   w.compression_ = std::clamp((w.suspensionDistance - w.travel_) / susp, 0.f, 1.f);
 }
 
-void WheelCollider::ApplyForces(Physics::Impl& impl, WheelSlot& slot, float h) {
+namespace {
+
+// The tyre model's pieces, shared by the one-wheel and the four-wheel spin solves; the four-wheel
+// one does the very same float operations lane by lane, so both give the same bits.
+float SlipAt(float omega, float r, float vx) {
+  float wr = omega * r;
+  return (wr - vx) / std::max(std::max(std::fabs(vx), std::fabs(wr)), kLowSpeed);
+}
+
+// Forward force of the combined slip: each direction's slip against its own peak, one curve
+// read at the total.
+float TyreX(const WheelSpin& s, float sx, float sy) {
+  float nx = sx / s.ex, ny = sy / s.ey;
+  float nn = std::sqrt(nx * nx + ny * ny);
+  if (nn < 1e-6f) return 0.f;
+  return s.load * s.forward->Evaluate(nn * s.ex) * nx / nn;
+}
+
+void Tyre(const WheelSpin& s, const WheelFrictionCurve& side, float sx, float sy, float& fx,
+          float& fy) {
+  float nx = sx / s.ex, ny = sy / s.ey;
+  float nn = std::sqrt(nx * nx + ny * ny);
+  fx = fy = 0.f;
+  if (nn < 1e-6f) return;
+  fx = TyreX(s, sx, sy);
+  fy = -s.load * side.Evaluate(nn * s.ey) * ny / nn;
+}
+
+// The road's torque on the wheel taken at the new spin: zero at the spin the sub-step ends with.
+float SpinResidual(const WheelSpin& s, float omega) {
+  float gx = TyreX(s, SlipAt(omega, s.r, s.vx), s.sy);
+  return s.inertia * (omega - s.omega0) / s.h - s.motor + s.damping * omega + gx * s.r;
+}
+
+constexpr int kSpinIterations = 16;
+
+void SolveSpin(WheelSpin& s) {
+  float lo = s.lo, hi = s.hi;
+  for (int it = 0; it < kSpinIterations; ++it) {
+    float mid = 0.5f * (lo + hi);
+    if (SpinResidual(s, mid) > 0.f)
+      hi = mid;
+    else
+      lo = mid;
+  }
+  s.omega = 0.5f * (lo + hi);
+}
+
+#if defined(__SSE2__)
+// Four wheels' solves side by side. std::max(a, b) is (a < b ? b : a), which is _mm_max_ps(b, a).
+void SolveSpins4(WheelSpin* const* w) {
+  auto lanes = [&](auto field) {
+    return _mm_setr_ps(field(*w[0]), field(*w[1]), field(*w[2]), field(*w[3]));
+  };
+  const __m128 r = lanes([](const WheelSpin& s) { return s.r; });
+  const __m128 vx = lanes([](const WheelSpin& s) { return s.vx; });
+  const __m128 sy = lanes([](const WheelSpin& s) { return s.sy; });
+  const __m128 ex = lanes([](const WheelSpin& s) { return s.ex; });
+  const __m128 ey = lanes([](const WheelSpin& s) { return s.ey; });
+  const __m128 load = lanes([](const WheelSpin& s) { return s.load; });
+  const __m128 inertia = lanes([](const WheelSpin& s) { return s.inertia; });
+  const __m128 omega0 = lanes([](const WheelSpin& s) { return s.omega0; });
+  const __m128 h = lanes([](const WheelSpin& s) { return s.h; });
+  const __m128 motor = lanes([](const WheelSpin& s) { return s.motor; });
+  const __m128 damping = lanes([](const WheelSpin& s) { return s.damping; });
+  const __m128 extSlip = lanes([](const WheelSpin& s) { return s.forward->extremumSlip; });
+  const __m128 extValue = lanes([](const WheelSpin& s) { return s.forward->extremumValue; });
+  const __m128 asySlip = lanes([](const WheelSpin& s) { return s.forward->asymptoteSlip; });
+  const __m128 asyValue = lanes([](const WheelSpin& s) { return s.forward->asymptoteValue; });
+  const __m128 stiffness = lanes([](const WheelSpin& s) { return s.forward->stiffness; });
+  const __m128 absMask = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+  const __m128 zero = _mm_setzero_ps();
+  const __m128 half = _mm_set1_ps(0.5f), two = _mm_set1_ps(2.f), three = _mm_set1_ps(3.f);
+  const __m128 lowSpeed = _mm_set1_ps(kLowSpeed), tiny = _mm_set1_ps(1e-6f);
+  // Loop-invariant parts, as the one-wheel code has them too.
+  const __m128 absVx = _mm_and_ps(vx, absMask);
+  const __m128 ny = _mm_div_ps(sy, ey);
+  const __m128 ny2 = _mm_mul_ps(ny, ny);
+  const __m128 ext = _mm_max_ps(_mm_set1_ps(1e-4f), extSlip);
+  const __m128 span = _mm_sub_ps(asySlip, ext);
+  const __m128 rise = _mm_sub_ps(asyValue, extValue);
+  const __m128 stiff = _mm_max_ps(zero, stiffness);
+  __m128 lo = lanes([](const WheelSpin& s) { return s.lo; });
+  __m128 hi = lanes([](const WheelSpin& s) { return s.hi; });
+  for (int it = 0; it < kSpinIterations; ++it) {
+    const __m128 omega = _mm_mul_ps(half, _mm_add_ps(lo, hi));
+    // SlipAt
+    const __m128 wr = _mm_mul_ps(omega, r);
+    const __m128 den = _mm_max_ps(lowSpeed, _mm_max_ps(_mm_and_ps(wr, absMask), absVx));
+    const __m128 sx = _mm_div_ps(_mm_sub_ps(wr, vx), den);
+    // TyreX
+    const __m128 nx = _mm_div_ps(sx, ex);
+    const __m128 nn = _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(nx, nx), ny2));
+    const __m128 slip = _mm_and_ps(_mm_mul_ps(nn, ex), absMask);
+    const __m128 t1 = _mm_div_ps(slip, ext);
+    const __m128 v1 = _mm_mul_ps(_mm_mul_ps(extValue, t1), _mm_sub_ps(two, t1));
+    const __m128 t2 = _mm_div_ps(_mm_sub_ps(slip, ext), span);
+    const __m128 smooth = _mm_mul_ps(_mm_mul_ps(t2, t2), _mm_sub_ps(three, _mm_mul_ps(two, t2)));
+    const __m128 v2 = _mm_add_ps(extValue, _mm_mul_ps(rise, smooth));
+    const __m128 atPeak = _mm_cmple_ps(slip, ext);
+    const __m128 falling = _mm_cmplt_ps(slip, asySlip);
+    __m128 value = _mm_or_ps(_mm_and_ps(falling, v2), _mm_andnot_ps(falling, asyValue));
+    value = _mm_or_ps(_mm_and_ps(atPeak, v1), _mm_andnot_ps(atPeak, value));
+    const __m128 mu = _mm_mul_ps(_mm_max_ps(zero, value), stiff);
+    __m128 gx = _mm_div_ps(_mm_mul_ps(_mm_mul_ps(load, mu), nx), nn);
+    gx = _mm_andnot_ps(_mm_cmplt_ps(nn, tiny), gx);
+    // SpinResidual
+    const __m128 res = _mm_add_ps(
+        _mm_add_ps(_mm_sub_ps(_mm_div_ps(_mm_mul_ps(inertia, _mm_sub_ps(omega, omega0)), h), motor),
+                   _mm_mul_ps(damping, omega)),
+        _mm_mul_ps(gx, r));
+    const __m128 up = _mm_cmpgt_ps(res, zero);
+    hi = _mm_or_ps(_mm_and_ps(up, omega), _mm_andnot_ps(up, hi));
+    lo = _mm_or_ps(_mm_andnot_ps(up, omega), _mm_and_ps(up, lo));
+  }
+  alignas(16) float out[4];
+  _mm_store_ps(out, _mm_mul_ps(half, _mm_add_ps(lo, hi)));
+  for (int k = 0; k < 4; ++k) w[k]->omega = out[k];
+}
+#endif
+
+}  // namespace
+
+// The wheels' tyre forces for one sub-step, in three passes: each wheel's state before its spin
+// solve, the solves (four at a time), then the forces in the wheels' order. A wheel's solve reads
+// only its own wheel and body, which the forces of the wheels before it leave as they were.
+void WheelCollider::ApplyAllForces(Physics::Impl& impl, float h) {
+  std::vector<WheelSpin>& spins = impl.spins;
+  spins.clear();
+  for (auto& w : impl.wheels) {
+    WheelSpin s;
+    s.slot = w.get();
+    s.seen = w->body && w->body->inWorld && w->body->body->isActive();
+    s.prepared = s.seen && PrepareForces(impl, *w, h, s);
+    spins.push_back(s);
+  }
+  WheelSpin* batch[4];
+  int n = 0;
+  for (WheelSpin& s : spins) {
+    if (!s.prepared || s.held) continue;
+#if defined(__SSE2__)
+    batch[n++] = &s;
+    if (n == 4) {
+      SolveSpins4(batch);
+      n = 0;
+    }
+#else
+    SolveSpin(s);
+#endif
+  }
+  for (int k = 0; k < n; ++k) SolveSpin(*batch[k]);
+  for (WheelSpin& s : spins) {
+    WheelSlot& slot = *s.slot;
+    if (!slot.body || !slot.body->inWorld || !slot.body->body->isActive()) continue;
+    if (!s.seen) {
+      // Woken by a wheel before it (standing on this body): worked out on its own.
+      s.seen = true;
+      s.prepared = PrepareForces(impl, slot, h, s);
+      if (s.prepared && !s.held) SolveSpin(s);
+    }
+    if (!s.prepared) continue;
+    FinishForces(impl, slot, h, s);
+  }
+}
+
+bool WheelCollider::PrepareForces(Physics::Impl& impl, WheelSlot& slot, float h, WheelSpin& s) {
   WheelCollider& w = *slot.wheel;
   BodySlot& body = *slot.body;
   btRigidBody& rb = *body.body;
   float inertia = std::max(0.5f * w.mass * w.radius * w.radius, 0.05f);
   float brake = std::max(w.brakeTorque, 0.f);
   float omegaFree = w.omega_ + (w.motorTorque - w.wheelDampingRate * w.omega_) * h / inertia;
-  auto applyBrake = [&](float omega) {
-    float dec = brake * h / inertia;
-    if (std::fabs(omega) <= dec) return 0.f;
-    return omega - std::copysign(dec, omega);
-  };
   if (!w.grounded_ || rb.isStaticOrKinematicObject()) {
-    w.omega_ = applyBrake(omegaFree);
+    w.omega_ = ApplyBrake(omegaFree, brake, h, inertia);
     w.spinAngle_ = std::remainder(w.spinAngle_ + w.omega_ * h, 2.f * 3.14159265f);
     w.lastLoad_ = 0.f;
-    return;
+    return false;
   }
   btTransform mount = rb.getWorldTransform() * slot.mount;
   glm::vec3 up = ToGlm(mount.getBasis().getColumn(1));
@@ -276,91 +448,90 @@ void WheelCollider::ApplyForces(Physics::Impl& impl, WheelSlot& slot, float h) {
   float vy = glm::dot(vel, side);
   float r = w.radius;
 
-  // Combined slip: each direction's slip against its own peak, one curve read at the total.
-  const float ex = std::max(w.forwardFriction.extremumSlip, 1e-3f);
-  const float ey = std::max(w.sidewaysFriction.extremumSlip, 1e-3f);
-  auto tyreX = [&](float sx, float sy) {
-    float nx = sx / ex, ny = sy / ey;
-    float nn = std::sqrt(nx * nx + ny * ny);
-    if (nn < 1e-6f) return 0.f;
-    return load * w.forwardFriction.Evaluate(nn * ex) * nx / nn;
-  };
-  auto tyre = [&](float sx, float sy, float& fx, float& fy) {
-    float nx = sx / ex, ny = sy / ey;
-    float nn = std::sqrt(nx * nx + ny * ny);
-    fx = fy = 0.f;
-    if (nn < 1e-6f) return;
-    fx = tyreX(sx, sy);
-    fy = -load * w.sidewaysFriction.Evaluate(nn * ey) * ny / nn;
-  };
-  float sy = std::atan2(vy, std::max(std::fabs(vx), kLowSpeed));
-  float fx = 0.f, fy = 0.f, sx = 0.f;
-  bool held = false;
+  s.up = up;
+  s.n = n;
+  s.pc = pc;
+  s.comW = comW;
+  s.fwd = fwd;
+  s.side = side;
+  s.fs = fs;
+  s.load = load;
+  s.vx = vx;
+  s.vy = vy;
+  s.r = r;
+  s.ms = ms;
+  s.h = h;
+  s.inertia = inertia;
+  s.brake = brake;
+  s.omega0 = w.omega_;
+  s.motor = w.motorTorque;
+  s.damping = w.wheelDampingRate;
+  s.forward = &w.forwardFriction;
+  s.ex = std::max(w.forwardFriction.extremumSlip, 1e-3f);
+  s.ey = std::max(w.sidewaysFriction.extremumSlip, 1e-3f);
+  s.sy = std::atan2(vy, std::max(std::fabs(vx), kLowSpeed));
+  s.held = false;
+  s.fx = s.fy = s.sx = 0.f;
   // A braked wheel that the brake can stop this sub-step holds like a locked one.
   if (brake > 0.f && std::fabs(omegaFree) <= brake * h / inertia) {
     float sx0 = -vx / std::max(std::fabs(vx), kLowSpeed);
     float fx0, fy0;
-    tyre(sx0, sy, fx0, fy0);
+    Tyre(s, w.sidewaysFriction, sx0, s.sy, fx0, fy0);
     float cap = std::fabs(vx) * ms / h * kStopShare;
     fx0 = std::clamp(fx0, -cap, cap);
     if (std::fabs(fx0) * r <= brake) {
-      held = true;
-      w.omega_ = 0.f;
-      fx = fx0;
-      fy = fy0;
-      sx = sx0;
+      s.held = true;
+      s.fx = fx0;
+      s.fy = fy0;
+      s.sx = sx0;
     }
   }
-  if (!held) {
-    // The wheel's spin at the end of the sub-step, solved implicitly: the road's torque on
-    // the wheel is taken at the new spin, so a light wheel under a big torque settles at the
-    // slip where the tyre carries that torque instead of overshooting it.
-    auto slipAt = [&](float omega) {
-      float wr = omega * r;
-      return (wr - vx) / std::max(std::max(std::fabs(vx), std::fabs(wr)), kLowSpeed);
-    };
-    auto residual = [&](float omega) {  // only the forward force counts here
-      float gx = tyreX(slipAt(omega), sy);
-      return inertia * (omega - w.omega_) / h - w.motorTorque + w.wheelDampingRate * omega + gx * r;
-    };
+  if (!s.held) {
+    // The wheel's spin at the end of the sub-step, solved implicitly (SpinResidual): a light
+    // wheel under a big torque settles at the slip where the tyre carries that torque instead
+    // of overshooting it. The answer lies within the spins it starts with, runs free to and
+    // rolls at.
     float roll = vx / r;
-    float lo = std::min(std::min(w.omega_, omegaFree), roll) - 0.5f;
-    float hi = std::max(std::max(w.omega_, omegaFree), roll) + 0.5f;
-    for (int it = 0; it < 16; ++it) {
-      float mid = 0.5f * (lo + hi);
-      if (residual(mid) > 0.f)
-        hi = mid;
-      else
-        lo = mid;
-    }
-    float omega = 0.5f * (lo + hi);
-    sx = slipAt(omega);
-    tyre(sx, sy, fx, fy);
-    w.omega_ = applyBrake(omega);
+    s.lo = std::min(std::min(w.omega_, omegaFree), roll) - 0.5f;
+    s.hi = std::max(std::max(w.omega_, omegaFree), roll) + 0.5f;
   }
-  float capY = std::fabs(vy) * ms / h * kStopShare;
+  return true;
+}
+
+void WheelCollider::FinishForces(Physics::Impl&, WheelSlot& slot, float h, WheelSpin& s) {
+  WheelCollider& w = *slot.wheel;
+  btRigidBody& rb = *slot.body->body;
+  float fx = s.fx, fy = s.fy, sx = s.sx;
+  if (s.held) {
+    w.omega_ = 0.f;
+  } else {
+    sx = SlipAt(s.omega, s.r, s.vx);
+    Tyre(s, w.sidewaysFriction, sx, s.sy, fx, fy);
+    w.omega_ = ApplyBrake(s.omega, s.brake, h, s.inertia);
+  }
+  float capY = std::fabs(s.vy) * s.ms / h * kStopShare;
   fy = std::clamp(fy, -capY, capY);
 
-  glm::vec3 fSusp = n * fs;
-  glm::vec3 fTyre = fwd * fx + side * fy;
-  glm::vec3 tyrePoint = pc + up * w.forceAppPointDistance;
-  rb.applyForce(ToBt(fSusp), ToBt(pc - comW));
-  rb.applyForce(ToBt(fTyre), ToBt(tyrePoint - comW));
+  glm::vec3 fSusp = s.n * s.fs;
+  glm::vec3 fTyre = s.fwd * fx + s.side * fy;
+  glm::vec3 tyrePoint = s.pc + s.up * w.forceAppPointDistance;
+  rb.applyForce(ToBt(fSusp), ToBt(s.pc - s.comW));
+  rb.applyForce(ToBt(fTyre), ToBt(tyrePoint - s.comW));
   if (w.hit_.collider) {
     if (ColliderSlot* gs = w.hit_.collider->slot_;
         gs && gs->body && gs->body->inWorld && !gs->body->rb->isKinematic()) {
       btRigidBody& ground = *gs->body->body;
       ground.activate(true);
-      ground.applyForce(ToBt(-(fSusp + fTyre)), ToBt(pc) - ground.getCenterOfMassPosition());
+      ground.applyForce(ToBt(-(fSusp + fTyre)), ToBt(s.pc) - ground.getCenterOfMassPosition());
     }
   }
   w.spinAngle_ = std::remainder(w.spinAngle_ + w.omega_ * h, 2.f * 3.14159265f);
-  w.lastLoad_ = load;
-  w.hit_.force = fs;
+  w.lastLoad_ = s.load;
+  w.hit_.force = s.fs;
   w.hit_.forwardSlip = sx;
-  w.hit_.sidewaysSlip = sy;
-  w.hit_.forwardDir = fwd;
-  w.hit_.sidewaysDir = side;
+  w.hit_.sidewaysSlip = s.sy;
+  w.hit_.forwardDir = s.fwd;
+  w.hit_.sidewaysDir = s.side;
 }
 
 }  // namespace engine

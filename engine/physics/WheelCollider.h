@@ -15,6 +15,7 @@ class Rigidbody;
 namespace physics_detail {
 struct BodySlot;
 struct WheelSlot;
+struct WheelSpin;
 }  // namespace physics_detail
 
 struct JointSpring {
@@ -81,7 +82,12 @@ class WheelCollider : public Component {
   // Simulation, called by the physics world in each sub-step.
   static void ShareLoad(physics_detail::BodySlot& body);
   static void Probe(Physics::Impl& impl, physics_detail::WheelSlot& slot, float dt);
-  static void ApplyForces(Physics::Impl& impl, physics_detail::WheelSlot& slot, float dt);
+  // Every wheel's suspension and tyre forces on its body for one sub-step.
+  static void ApplyAllForces(Physics::Impl& impl, float dt);
+  static bool PrepareForces(Physics::Impl& impl, physics_detail::WheelSlot& slot, float dt,
+                            physics_detail::WheelSpin& spin);
+  static void FinishForces(Physics::Impl& impl, physics_detail::WheelSlot& slot, float dt,
+                           physics_detail::WheelSpin& spin);
 
   physics_detail::WheelSlot* slot_ = nullptr;
   // Simulation state (written by the physics world).

@@ -322,6 +322,23 @@ TEST_F(PhysicsTest, WheelsMeetTheGroundAWorldRayMeets) {
   EXPECT_GT(car.transform().position().z, 2.f);
 }
 
+// Off the ground a wheel spins up by its torque and down by its brake once each sub-step.
+TEST_F(PhysicsTest, AWheelInTheAirSpinsByItsTorqueAndBrake) {
+  SceneObject& car = Box("Car", {0, 50, 0}, {1.8f, 0.5f, 4}, 1200.f);
+  SceneObject& o = world.CreateObject("Wheel", &car);
+  auto& wheel = o.AddComponent<WheelCollider>();
+  wheel.wheelDampingRate = 0.f;
+  wheel.motorTorque = 100.f;
+  const float inertia = 0.5f * wheel.mass * wheel.radius * wheel.radius;
+  physics->Simulate(0.02f);
+  EXPECT_NEAR(wheel.angularVelocity(), 100.f * 0.02f / inertia, 1e-3f);
+  wheel.motorTorque = 0.f;
+  wheel.brakeTorque = 20.f;
+  physics->Simulate(0.01f);
+  EXPECT_NEAR(wheel.angularVelocity(), (100.f * 0.02f - 20.f * 0.01f) / inertia, 1e-3f);
+  EXPECT_FALSE(wheel.isGrounded());
+}
+
 TEST_F(PhysicsTest, CollisionMatrixLetsIgnoredLayersPass) {
   Box("Floor", {0, -0.5f, 0}, {20, 1, 20}, 0.f, 9);
   SceneObject& ghost = Box("Ghost", {0, 2, 0}, {1, 1, 1}, 1.f, 10);
