@@ -29,22 +29,12 @@ namespace {
 constexpr double kRaceLimit = 900.0;  // simulated seconds a race may take at most
 constexpr double kRunOut = 60.0;      // seconds the rivals get after the settlement
 
-// Horizontal distance from p to the segment a-b.
-float DistanceToSegment(glm::vec3 p, glm::vec3 a, glm::vec3 b) {
-  p.y = a.y = b.y = 0.f;
-  glm::vec3 ab = b - a;
-  float len2 = glm::dot(ab, ab);
-  float t = len2 > 0.f ? std::clamp(glm::dot(p - a, ab) / len2, 0.f, 1.f) : 0.f;
-  return glm::length(p - (a + ab * t));
-}
-
 }  // namespace
 
 struct RaceRunner::Racer {
   engine::Ref<game::VPC_AICarController> racer;
   bool finished = false;
   float finishTime = 0.f;
-  float offLine = 0.f;  // farthest from the ranking line, metres
 };
 
 RaceRunner::RaceRunner(Options options) : options_(std::move(options)) {}
@@ -139,7 +129,6 @@ void RaceRunner::Track(engine::World& world) {
   // After the settlement the race no longer ranks anyone: the runner goes on timing the
   // rivals still racing, on the same even frames.
   bool runOut = phase_ == Phase::RunOut && world.time().frameCount() % 2 == 0;
-  bool measure = world.time().frameCount() % 8 == 0;  // the off-line check now and then
   for (Racer& r : racers_) {
     game::VPC_AICarController* racer = r.racer.get();
     if (!racer || r.finished) continue;
@@ -152,32 +141,6 @@ void RaceRunner::Track(engine::World& world) {
     if (!r.finished && racer->lap >= racer->lapCount && !racer->starttime) {
       r.finished = true;
       r.finishTime = racer->isPlayer ? race_->alltime : racer->alltime;
-    }
-    auto* line = racer->rankWaypointsContainer.get();
-    if (measure && line && !line->waypoints.empty() && racer->sceneObject().activeInHierarchy()) {
-      // Distance to the ranking line round the racer's place on it.
-      int n = int(line->waypoints.size());
-      float nearest = 1e9f;
-      for (int k = -2; k <= 1; ++k) {
-        auto* a =
-            line->waypoints[std::size_t(((racer->currentRankWaypoint + k) % n + n) % n)].get();
-        auto* b =
-            line->waypoints[std::size_t(((racer->currentRankWaypoint + k + 1) % n + n) % n)].get();
-        if (a && b)
-          nearest = std::min(nearest, DistanceToSegment(racer->transform().position(),
-                                                        a->position(), b->position()));
-      }
-      // Far from its place on the line: the racer's waypoint may lag behind it (a car that
-      // went wide of a hairpin), so the whole line decides.
-      if (nearest > 6.f)
-        for (int k = 0; k < n; ++k) {
-          auto* a = line->waypoints[std::size_t(k)].get();
-          auto* b = line->waypoints[std::size_t((k + 1) % n)].get();
-          if (a && b)
-            nearest = std::min(nearest, DistanceToSegment(racer->transform().position(),
-                                                          a->position(), b->position()));
-        }
-      if (nearest < 1e9f) r.offLine = std::max(r.offLine, nearest);
     }
   }
 }
@@ -237,7 +200,8 @@ void RaceRunner::Report(engine::World& world, const char* error) {
                       {"longestStuck", racer->longestStuck},
                       {"recoveries", racer->recoveries},
                       {"crashes", racer->crashes},
-                      {"offLine", r.offLine}});
+                      {"offRoad", racer->offRoadMetres},
+                      {"longestOffRoad", racer->longestOffRoad}});
   }
   line["racers"] = racers;
   line["simSeconds"] = world.time().time() - raceStart_;

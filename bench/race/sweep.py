@@ -2,8 +2,9 @@
 """Every map of the map sheet raced on autopilot under three seeds (the release sweep of the
 race runner; too long for the debug suite). Prints one row per race and the checks a fair
 race must pass: eight distinct ranks (one per racer), every racer home, no one stuck for
-10 s, no one off the road, the rivals within a quarter of the fastest rival's time (the
-autopilot's car is the player's stock car on every map, not one of the field). Then one row per
+10 s, no one off the road (no wheel on the road surface for 3 s at a stretch, or for 30 m in
+all), the rivals within a quarter of the fastest rival's time (the autopilot's car is the
+player's stock car on every map, not one of the field). Then one row per
 track layout: the rivals' and the autopilot player's lap times, and for each time-limit map
 the stars the autopilot's time would earn.
 
@@ -25,6 +26,9 @@ from concurrent.futures import ThreadPoolExecutor
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 LIMIT_TIME, WEED_OUT = 1, 2
+# A racer may put a wheel or two off the road; off it altogether for this long at a stretch,
+# or for this far in all, it has left the road.
+OFF_ROAD_FOR, OFF_ROAD_METRES = 3.0, 30.0
 
 
 def race(game, seed, mapid, folder):
@@ -65,7 +69,7 @@ def main():
     faults = 0
     laps_by_layout = {}  # (scene, layout) -> {"rival": [...], "player": [...]}
     limit_rows = []
-    print("seed map mode laps cars  winner   last spread stuck  off crashes  checks")
+    print("seed map mode laps cars  winner   last spread stuck  off s  off m crashes  checks")
     for seed in args.seeds:
         for m in ids:
             r = results[(seed, m)]
@@ -83,11 +87,14 @@ def main():
             if len(home) < len(racers) and r.get("star", 0) > 0 and row["mode"] != WEED_OUT:
                 problems.append("%d of %d home" % (len(home), len(racers)))
             stuck = max([x["longestStuck"] for x in racers] or [0])
-            off = max([x["offLine"] for x in racers] or [0])
+            # Off the road: no wheel on the road surface (a car running wide through a
+            # junction's corner is still on the tarmac).
+            off = max([x["longestOffRoad"] for x in racers] or [0])
+            off_m = max([x["offRoad"] for x in racers] or [0])
             if stuck >= 10:
                 problems.append("stuck %.0f s" % stuck)
-            if off > 12:
-                problems.append("off the road by %.0f m" % off)
+            if off >= OFF_ROAD_FOR or off_m > OFF_ROAD_METRES:
+                problems.append("off the road for %.1f s, %.0f m" % (off, off_m))
             # The field: the rivals (the autopilot's car is the player's stock car everywhere).
             field = [x["finishTime"] for x in home if not x["isPlayer"]]
             spread = (max(field) - min(field)) / min(field) if len(field) > 1 else 0
@@ -96,9 +103,10 @@ def main():
             crashes = sum(x["crashes"] for x in racers)
             faults += bool(problems)
             laps = row["lap"]
-            print("%4d %3d %4s %4d %4d %7.1f %6.1f %5.0f%% %5.1f %4.0f %7d  %s" % (
+            print("%4d %3d %4s %4d %4d %7.1f %6.1f %5.0f%% %5.1f %5.1f %6.0f %7d  %s" % (
                 seed, m, row["isexam"] and "exam" or "", laps, len(racers), min(times or [0]),
-                max(times or [0]), spread * 100, stuck, off, crashes, "; ".join(problems) or "ok"))
+                max(times or [0]), spread * 100, stuck, off, off_m, crashes,
+                "; ".join(problems) or "ok"))
             key = (row["sceneid"], row["levelindex"])
             entry = laps_by_layout.setdefault(key, {"rival": [], "player": []})
             rivals = [x["finishTime"] for x in home if not x["isPlayer"]]

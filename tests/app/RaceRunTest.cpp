@@ -33,12 +33,13 @@ std::vector<nlohmann::json> ResultLines(const std::string& output) {
 }
 
 // What a fair, finished race looks like: distinct ranks 1..N in order, every racer home, no
-// one stuck for 10 s or off the road, and the rivals within a third of the fastest rival's
-// time: a grid's cars differ by up to a fifth in top speed and pull and their drivers use it
-// on the straights, while a crash-out or a racer stuck for seconds falls much further behind.
-// (The autopilot's car is the player's stock car on every map, not one of the field.)
-void ExpectSoundRace(const nlohmann::json& r, std::size_t racers, int laps, float roadHalfWidth,
-                     float spread = 0.35f) {
+// one stuck for 10 s, no one off the road (no wheel on the road surface) for 3 s at a stretch
+// or `offRoadMetres` in all, and the slowest rival within a quarter of the fastest rival's
+// time (the grid's cars differ a little in top speed and pull; a crash-out or a racer stuck
+// for seconds falls much further behind). The autopilot's car is the player's stock car on
+// every map, not one of the field.
+void ExpectSoundRace(const nlohmann::json& r, std::size_t racers, int laps,
+                     float offRoadMetres = 0.f) {
   ASSERT_FALSE(r.contains("error")) << r.dump();
   const auto& cars = r["carsArgs"];
   ASSERT_EQ(cars.size(), racers) << r.dump();
@@ -48,14 +49,15 @@ void ExpectSoundRace(const nlohmann::json& r, std::size_t racers, int laps, floa
   for (const auto& x : r["racers"]) {
     EXPECT_TRUE(x["finished"].get<bool>()) << x.dump();
     EXPECT_LT(x["longestStuck"].get<float>(), 10.f) << x.dump();
-    EXPECT_LT(x["offLine"].get<float>(), roadHalfWidth + 1.f) << x.dump();
+    EXPECT_LT(x["longestOffRoad"].get<float>(), 3.f) << x.dump();
+    EXPECT_LE(x["offRoad"].get<float>(), offRoadMetres) << x.dump();
     if (x["isPlayer"].get<bool>()) continue;
     float t = x["finishTime"].get<float>();
     first = std::min(first, t);
     last = std::max(last, t);
   }
   EXPECT_GT(first, 0.f);
-  EXPECT_LE((last - first) / first, spread)
+  EXPECT_LE((last - first) / first, 0.25f)
       << r["racers"].dump() << "fastest rival " << first << " s, slowest " << last << " s";
 }
 
@@ -90,8 +92,31 @@ TEST_F(LoopRace, EightCarsRaceTwoLapsOnAutopilotIntoOneFairResult) {
   ASSERT_EQ(run.exitCode, 0) << run.output;
   auto lines = ResultLines(run.output);
   ASSERT_EQ(lines.size(), 1u) << run.output;
-  ExpectSoundRace(lines[0], 8, 2, 8.f);
+  ExpectSoundRace(lines[0], 8, 2);
   EXPECT_EQ(lines[0]["currentmapid"], 13);
+}
+
+// Off the road is off the road surface: every racer crosses a 20 m strip of gravel across
+// the far straight once a lap (its wheels are off the tarmac for 20 m and under a second) and
+// drives the rest of the loop on the road.
+TEST_F(LoopRace, TheGravelAcrossTheRoadCountsAsOffTheRoadAndNothingElseDoes) {
+  racetest::LoopTrackOptions o;
+  o.gravel = 20.f;
+  WriteScene("1", o);
+  auto run = Race({"--race", "13", "--autopilot", "--seed", "3"});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  auto lines = ResultLines(run.output);
+  ASSERT_EQ(lines.size(), 1u) << run.output;
+  ASSERT_FALSE(lines[0].contains("error")) << lines[0].dump();
+  ASSERT_EQ(lines[0]["racers"].size(), 8u) << lines[0].dump();
+  for (const auto& x : lines[0]["racers"]) {
+    EXPECT_TRUE(x["finished"].get<bool>()) << x.dump();
+    // The wheelbase's length short of the strip, each lap.
+    EXPECT_GE(x["offRoad"].get<float>(), 2 * 20.f - 8.f) << x.dump();
+    EXPECT_LE(x["offRoad"].get<float>(), 2 * 20.f + 4.f) << x.dump();
+    EXPECT_LT(x["longestOffRoad"].get<float>(), 1.5f) << x.dump();
+    EXPECT_EQ(x["recoveries"].get<int>(), 0) << x.dump();
+  }
 }
 
 // Map 0 is a two-lap race on scene 0, here laid out to be driven against the ranking line.
@@ -104,7 +129,7 @@ TEST_F(LoopRace, ABackwardLayoutCountsItsLapsTheOtherWayRound) {
   ASSERT_EQ(run.exitCode, 0) << run.output;
   auto lines = ResultLines(run.output);
   ASSERT_EQ(lines.size(), 1u) << run.output;
-  ExpectSoundRace(lines[0], 8, 2, 8.f);
+  ExpectSoundRace(lines[0], 8, 2);
 }
 
 // The same map, seed and fixed frame time give the same race, order and times to the last
@@ -154,9 +179,9 @@ TEST_F(ShippedRace, AShippedRaceSceneRunsAWholeFairRace) {
   ASSERT_EQ(run.exitCode, 0) << run.output;
   auto lines = ResultLines(run.output);
   ASSERT_EQ(lines.size(), 1u) << run.output;
-  // A car that runs wide through a junction's corner is still on the road up to about 12 m
-  // from the centre line of this 18 m street; the grid of this map meets two car classes.
-  ExpectSoundRace(lines[0], 8, 1, 11.f, 0.4f);
+  // A car running wide through a junction's corner is still on the road surface; a wheel
+  // or two may drop onto the kerb, never all four for long.
+  ExpectSoundRace(lines[0], 8, 1, 30.f);
 }
 
 }  // namespace

@@ -25,6 +25,9 @@ struct LoopTrackOptions {
   // How far before a bend its brake zone begins, metres: as far as the quickest rival needs
   // to come down from the speed it reaches on the straight.
   float brakeAhead = 150.f;
+  // A strip of gravel this long (metres) across the far straight's middle, and the ground
+  // marked as the road surface (a NavMeshSurface) round it; 0: no strip and no road marked.
+  float gravel = 0.f;
 };
 
 struct LoopPoint {
@@ -100,6 +103,11 @@ inline nlohmann::json LoopTrackScene(const LoopTrackOptions& o = {}) {
   nlohmann::json objects = nlohmann::json::array();
   objects.push_back(LoopBox("Ground", 0.f, -0.5f, 0.f, 0.f, o.straight + 4.f * o.radius + 200.f,
                             1.f, 4.f * o.radius + 200.f, {0.3f, 0.32f, 0.34f, 1.f}));
+  if (o.gravel > 0.f) {
+    objects.back()["components"].push_back({{"type", "NavMeshSurface"}});
+    objects.push_back(LoopBox("Gravel", 0.f, 0.01f, o.radius, 0.f, o.gravel, 0.02f, o.width + 2.f,
+                              {0.55f, 0.5f, 0.42f, 1.f}));
+  }
   objects.push_back(
       LoopObject("Sun", 0.f, 50.f, 0.f, -30.f, {{{"type", "Light"}, {"intensity", 1.0}}}));
   // Walls along both edges, one short box per waypoint gap.

@@ -370,7 +370,34 @@ def skyline(plan, style, dist, rnd, centre, radius):
                    math.degrees(a) + 90, night=sty["night"], detail=False)
 
 
-def ground(plan, style, dist, extent):
+GROUND_DROP = 0.25  # the ground lies this far below the road surface at least
+
+
+def sink_under_roads(verts, nx, x0, z0, step, road_points):
+    """Lowers the ground grid's vertices so that no ground triangle rises above a road: a
+    50 m triangle over a dip of the hills otherwise cuts through the road laid along the dip,
+    and a car's wheels meet the ground there instead of the road."""
+    for _ in range(2):
+        for (x, y, z) in road_points:
+            gx, gz = (x - x0) / step, (z - z0) / step
+            ix, iz = int(gx), int(gz)
+            fx, fz = gx - ix, gz - iz
+            a = iz * (nx + 1) + ix
+            b, c, d = a + 1, a + nx + 2, a + nx + 1
+            if fx >= fz:  # triangle a, c, b
+                tri = (a, b, c)
+                h = verts[a][1] + fx * (verts[b][1] - verts[a][1]) + fz * (verts[c][1] - verts[b][1])
+            else:  # triangle a, d, c
+                tri = (a, d, c)
+                h = verts[a][1] + fz * (verts[d][1] - verts[a][1]) + fx * (verts[c][1] - verts[d][1])
+            over = h - (y - GROUND_DROP)
+            if over > 1e-3:
+                for k in tri:
+                    vx, vy, vz = verts[k]
+                    verts[k] = (vx, vy - over, vz)
+
+
+def ground(plan, style, dist, extent, road_points=()):
     """The ground around the streets: a grid following the district's height, a little below
     the roads; in the harbour the quay edge and the water."""
     sty = STYLE[style]
@@ -381,7 +408,9 @@ def ground(plan, style, dist, extent):
     for iz in range(nz + 1):
         for ix in range(nx + 1):
             x, z = x0 + ix * step, z0 + iz * step
-            verts.append((x, plan.ground(x, z) - 0.25, z))
+            verts.append((x, plan.ground(x, z) - GROUND_DROP, z))
+    if plan.ground is not plans.flat:
+        sink_under_roads(verts, nx, x0, z0, step, road_points)
     for iz in range(nz):
         for ix in range(nx):
             a = iz * (nx + 1) + ix
@@ -695,7 +724,8 @@ def bake(plan, tmp):
     extent = (min(xs) - 500, min(zs) - 500, max(xs) + 500, max(zs) + 500)
     if style == "harbour":
         extent = (extent[0], -40.0, extent[2], extent[3])
-    gv, gi = ground(plan, style, dist, extent)
+    gv, gi = ground(plan, style, dist, extent,
+                    [tuple(v) for _name, verts, _idx in road_objects for v in verts])
     nb = buildings(plan, style, dist, streets, junctions, rnd, colliders)
     nf, park_trees = fill_blocks(plan, style, dist, streets, junctions, rnd, extent)
     nb += nf

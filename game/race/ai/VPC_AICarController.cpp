@@ -11,12 +11,14 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/WheelCollider.h"
 #include "game/race/GameControll.h"
 #include "game/race/track/AIWaypointsContainer.h"
 #include "game/race/track/RankWaypointsContainer.h"
@@ -46,6 +48,7 @@ constexpr float kZoneBrakeFrom = 6.f;
 // steers for asks for more.
 constexpr float kBendGrip = 8.f;
 constexpr float kRecoverAfter = 8.f;     // seconds stuck before an AI racer is put back
+constexpr float kOffRoadRecover = 4.f;   // seconds off the road before an AI racer is put back
 constexpr float kOvershotRadius = 30.f;  // metres within which a waypoint behind counts as passed
 
 // A car of the street traffic, or a police car: not a racer.
@@ -88,6 +91,7 @@ void VPC_AICarController::Start() {
     return;
   }
   alltime = 0.f;
+  roadMarked_ = world().FindObjectOfType<engine::NavMeshSurface>() != nullptr;
   engine::SceneObject& nav = world().CreateObject("Navigator", &sceneObject());
   auto& agent = nav.AddComponent<engine::NavMeshAgent>();
   agent.radius = 1.f;
@@ -158,14 +162,13 @@ float VPC_AICarController::Rays() {
     float angle;
     int length;
     float weight;
-    bool streetCarsOnly;
   };
-  // The middle ray sees only traffic and police cars: one dead ahead slips between the
-  // tight rays until a few metres off.
-  const Ray rays[7] = {{25.f, wideRayLength, -0.5f, false}, {-25.f, wideRayLength, 0.5f, false},
-                       {7.f, tightRayLength, -1.f, false},  {-7.f, tightRayLength, 1.f, false},
-                       {90.f, sideRayLength, -1.f, false},  {-90.f, sideRayLength, 1.f, false},
-                       {0.f, tightRayLength, 1.5f, true}};
+  // The middle ray: a street car dead ahead slips between the tight rays until a few metres
+  // off.
+  const Ray rays[7] = {{25.f, wideRayLength, -0.5f}, {-25.f, wideRayLength, 0.5f},
+                       {7.f, tightRayLength, -1.f},  {-7.f, tightRayLength, 1.f},
+                       {90.f, sideRayLength, -1.f},  {-90.f, sideRayLength, 1.f},
+                       {0.f, tightRayLength, 1.5f}};
   float sum = 0.f;
   raycasting = false;
   for (const Ray& r : rays) {
@@ -179,7 +182,17 @@ float VPC_AICarController::Rays() {
     if (hit.normal.y > 0.7f) continue;
     const engine::Rigidbody* body = hit.rigidbody.get();
     const bool streetCar = body && StreetCar(body->sceneObject());
-    if (r.streetCarsOnly && !streetCar) continue;
+    // The rays look out for the street's traffic and police only: the AI line already keeps
+    // off the walls and road blocks (rays meeting the outer wall of every bend, or the wall
+    // beside a line near the kerb, steered racers off their lines and cost them a tenth of
+    if (!streetCar) continue;
+    if (!streetCar) {
+      std::fprintf(stderr, "RAYDBG angle %.0f body %p name %s tag? %d\n", r.angle,
+                   (const void*)body,
+                   hit.collider ? hit.collider->sceneObject().name().c_str() : "-",
+                   body ? int(body->sceneObject().CompareTag("Traffic")) : -1);
+      continue;
+    }
     raycasting = true;
     float weight = r.weight;
     // A traffic or police car ahead is passed on the side its middle leaves open: the rays
@@ -308,8 +321,9 @@ void VPC_AICarController::Drive(float dt) {
       smoothedSteer ? car->steerInput + (steerInput - car->steerInput) * std::min(1.f, 20.f * dt)
                     : steerInput;
 
-  // 4. Getting unstuck.
+  // 4. Getting unstuck, and back from off the road.
   Unstick(dt, speed);
+  MeasureRoad(dt, speed);
 
   // 5. AI nitro.
   if (usefulling) {
@@ -378,6 +392,40 @@ void VPC_AICarController::Unstick(float dt, float speed) {
     }
   } else {
     stuckFor_ = 0.f;
+  }
+}
+
+void VPC_AICarController::MeasureRoad(float dt, float speed) {
+  auto* car = carController.get();
+  int onRoad = 0, elsewhere = 0;
+  for (int i = 0; car && i < 4; ++i) {
+    const vehicle::VPC_WheelCollider* w = car->Wheel(i);
+    engine::WheelHit hit;
+    if (!w || !w->wheel() || !w->wheel()->GetGroundHit(hit)) continue;
+    const engine::Collider* ground = hit.collider.get();
+    if (!ground) continue;
+    if (!roadMarked_ || ground->GetComponent<engine::NavMeshSurface>())
+      ++onRoad;
+    else
+      ++elsewhere;
+  }
+  offRoad = onRoad == 0 && elsewhere > 0;
+  if (!starttime || !offRoad) {
+    offRoadFor_ = 0.f;
+    return;
+  }
+  offRoadFor_ += dt;
+  offRoadMetres += speed / 3.6f * dt;
+  longestOffRoad = std::max(longestOffRoad, offRoadFor_);
+  if (offRoadFor_ >= kOffRoadRecover && rankWaypointsContainer) {
+    ++recoveries;
+    engine::Log::Info("race: {} off the road for {:.0f} s, put back on the road", racername,
+                      offRoadFor_);
+    RestPos();
+    offRoadFor_ = 0.f;
+    stuckFor_ = 0.f;
+    resetTime = 0.f;
+    if (car) car->direction = 1;
   }
 }
 

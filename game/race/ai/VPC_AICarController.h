@@ -25,10 +25,11 @@ class AIWaypointsContainer;
 class RankWaypointsContainer;
 
 // The racer on every race car, the player's included. On AI cars it drives: it follows an AI
-// path through a navigation agent held at the front-left wheel, steers round obstacles seen by
-// six rays and round the other racers close ahead, slows in brake zones, reverses when stuck
-// and fires its own nitro. On every car it holds the ranking state (laps, the ranking waypoint
-// headed for, the signed distance to it, rank and race time) that the race controller ranks.
+// path through a navigation agent held at the front-left wheel, steers round the street's
+// traffic and police seen by seven rays and round the other racers close ahead, slows in brake
+// zones, reverses when stuck and fires its own nitro. On every car it holds the ranking state
+// (laps, the ranking waypoint headed for, the signed distance to it, rank and race time) that
+// the race controller ranks.
 // Authored settings: "isRaycast", "wideRayLength", "tightRayLength", "sideRayLength",
 // "maximumSpeed", "limitSpeed", "smoothedSteer".
 class VPC_AICarController : public engine::Component {
@@ -92,6 +93,13 @@ class VPC_AICarController : public engine::Component {
   // 8 s was put back on the ranking line (the race runner reports both).
   float longestStuck = 0.f;
   int recoveries = 0;
+  // Off the road: no wheel on the road surface (a collider whose object is a NavMeshSurface)
+  // while another surface carries the car; a scene that marks no road surface is all road.
+  // The metres driven so and the longest unbroken time so while racing; an AI racer off the
+  // road for 4 s is put back on the ranking line (counted in `recoveries`).
+  float offRoadMetres = 0.f;
+  float longestOffRoad = 0.f;
+  bool offRoad = false;  // as of the last step
 
   void SetRankWayPoint(RankWaypointsContainer& rankway, bool forward, int startLap, int start,
                        int aiwaypoint, int current);
@@ -138,6 +146,7 @@ class VPC_AICarController : public engine::Component {
   float Rays();
   float Separation();
   void Unstick(float dt, float speed);
+  void MeasureRoad(float dt, float speed);
   // Sideways acceleration, m/s^2, the arc to `aim` asks of the car at this speed.
   float BendDemand(float speedKmh, const glm::vec3& aim) const;
   // Gas and brake in a brake zone: on the gas until the car must brake to be down to the
@@ -147,6 +156,8 @@ class VPC_AICarController : public engine::Component {
   double lastRankTime_ = -1.0;
   double lastCrashTime_ = -10.0;
   float stuckFor_ = 0.f;
+  float offRoadFor_ = 0.f;
+  bool roadMarked_ = true;  // the scene marks its road surface
   glm::vec3 zoneEnd_{0.f}, zoneAxis_{0.f, 0.f, 1.f};
   bool zoneBraking_ = false;
   float followGas_ = 1.f;  // gas share left when closing on a racer straight ahead

@@ -219,7 +219,9 @@ TEST_F(TrafficCars, RacersRaysSteerRoundTrafficAndPoliceCarsAhead) {
     ASSERT_NE(other, nullptr);
     other->transform().SetPosition({c.offset, 0.3f, 11.f});
     if (auto* t = other->GetComponent<game::AI_Traffic>()) t->SetEnabled(false);
-    if (auto* police = other->GetComponent<game::VPC_AICarController>()) {
+    if (std::string(c.car) == "PoliceCar") {  // a racer marked as police, as the spawner does
+      auto* police = other->GetComponent<game::VPC_AICarController>();
+      if (!police) police = &other->AddComponent<game::VPC_AICarController>();
       police->isPolice = true;
       police->SetEnabled(false);
     }
