@@ -111,12 +111,19 @@ bool WheelCollider::GetGroundHit(WheelHit& hit) const {
   return true;
 }
 
-void WheelCollider::GetWorldPose(glm::vec3& position, glm::quat& rotation) const {
-  const Transform& t = transform();
-  glm::quat mount = t.rotation();
+glm::vec3 WheelCollider::PoseCentre(const glm::quat& mount) const {
   glm::vec3 up = mount * glm::vec3(0.f, 1.f, 0.f);
   float travel = std::clamp(travel_, 0.f, std::max(suspensionDistance, 0.f));
-  position = t.position() + mount * center - up * travel;
+  return transform().position() + mount * center - up * travel;
+}
+
+glm::vec3 WheelCollider::worldCentre() const {
+  return PoseCentre(transform().rotation());
+}
+
+void WheelCollider::GetWorldPose(glm::vec3& position, glm::quat& rotation) const {
+  glm::quat mount = transform().rotation();
+  position = PoseCentre(mount);
   rotation = mount * glm::angleAxis(glm::radians(steerAngle), glm::vec3(0.f, 1.f, 0.f)) *
              glm::angleAxis(spinAngle_, glm::vec3(1.f, 0.f, 0.f));
 }

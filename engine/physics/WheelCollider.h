@@ -71,6 +71,7 @@ class WheelCollider : public Component {
   bool GetGroundHit(WheelHit& hit) const;
   // Pose of the visible wheel: on the ground (or at full extension), steered and spinning.
   void GetWorldPose(glm::vec3& position, glm::quat& rotation) const;
+  glm::vec3 worldCentre() const;  // GetWorldPose's position alone
   Rigidbody* attachedRigidbody() const;
 
   void Configure(const nlohmann::json& settings, LoadContext& ctx) override;
@@ -81,6 +82,7 @@ class WheelCollider : public Component {
   friend class Physics;
   // Simulation, called by the physics world in each sub-step.
   static void ShareLoad(physics_detail::BodySlot& body);
+  glm::vec3 PoseCentre(const glm::quat& mount) const;
   static void Probe(Physics::Impl& impl, physics_detail::WheelSlot& slot, float dt);
   // Every wheel's suspension and tyre forces on its body for one sub-step.
   static void ApplyAllForces(Physics::Impl& impl, float dt);

@@ -527,10 +527,7 @@ void VPC_CarControllerV3::Substep(float dt) {
     // Below a millimetre of difference the bar does nothing (and lets a parked car sleep).
     if (std::fabs(travelL - travelR) < 1e-3f) continue;
     float force = (travelL - travelR) * rolls[axle];
-    glm::vec3 pl, pr;
-    glm::quat q;
-    l->GetWorldPose(pl, q);
-    r->GetWorldPose(pr, q);
+    glm::vec3 pl = l->worldCentre(), pr = r->worldCentre();
     if (l->isGrounded()) rb->AddForceAtPosition(up * (force * dt), pl, engine::ForceMode::Impulse);
     if (r->isGrounded()) rb->AddForceAtPosition(up * (-force * dt), pr, engine::ForceMode::Impulse);
   }

@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Renderer.h"
 
 namespace vehicle {
 
@@ -37,6 +38,12 @@ void VPC_WheelCollider::LateUpdate() {
   // A car on show (kinematic, no driving) has its wheels placed by WheelHight instead.
   engine::Rigidbody* rb = w ? w->attachedRigidbody() : nullptr;
   if (!w || !model || !w->isActiveAndEnabled() || !rb || rb->isKinematic()) return;
+  // Headless nobody sees the wheel model: it is left where it is.
+  if (shown_ < 0) {
+    const engine::Renderer* renderer = world().GetSystem<engine::Renderer>();
+    shown_ = renderer && renderer->headless() ? 0 : 1;
+  }
+  if (shown_ == 0) return;
   glm::vec3 p;
   glm::quat q;
   w->GetWorldPose(p, q);

@@ -8,7 +8,8 @@ namespace vehicle {
 
 // One wheel of a car: the physics wheel on this object and the visible wheel model (the
 // child named "Model", optional), which follows the wheel's pose every frame while the car
-// drives (a kinematic car on show uses WheelHight).
+// drives (a kinematic car on show uses WheelHight); in a headless game, where nothing is drawn,
+// it stays put.
 class VPC_WheelCollider : public engine::Component {
  public:
   engine::Ref<engine::WheelCollider> wheelCollider;
@@ -30,6 +31,7 @@ class VPC_WheelCollider : public engine::Component {
 
  private:
   glm::vec3 modelRest_{0.f};
+  int shown_ = -1;  // the wheel model is drawn (found on the first LateUpdate)
 };
 
 }  // namespace vehicle
