@@ -27,7 +27,11 @@
 namespace {
 
 constexpr double kRaceLimit = 900.0;  // simulated seconds a race may take at most
-constexpr double kRunOut = 60.0;      // seconds the rivals get after the settlement
+// After the settlement the rivals get a minute, or half the race's time so far if more: a
+// fair field finishes within a quarter of the winner's time, which on a long race is more
+// than a minute.
+constexpr double kRunOut = 60.0;
+constexpr double kRunOutShare = 0.5;
 
 }  // namespace
 
@@ -171,7 +175,8 @@ void RaceRunner::AfterLateUpdate(engine::World& world) {
       auto* racer = r.racer.get();
       return r.finished || !racer || !racer->sceneObject().activeInHierarchy();
     });
-    if (all || now - settledAt_ > kRunOut || !options_.headless) {
+    double runOut = std::max(kRunOut, kRunOutShare * (settledAt_ - raceStart_));
+    if (all || now - settledAt_ > runOut || !options_.headless) {
       Report(world, nullptr);
       race_.reset();
       phase_ = Phase::WaitFrontEnd;

@@ -16,7 +16,7 @@ class GameControll;
 // settled, prints the result as one JSON line on standard output. With `autopilot` the
 // player's car is driven by its AI driver; otherwise by the keyboard (arrows, Space to drift,
 // N for the tank nitro, B for a bottle). After the settlement it lets the rivals finish (up to
-// a minute more) so that every racer's finishing time is known.
+// a minute more, or half the race's time if longer) so that every racer's finishing time is known.
 class RaceRunner : public engine::System {
  public:
   struct Options {

@@ -173,11 +173,11 @@ MAP_TRACKS = [
 # race sweep (bench/race/sweep.py, the median over its seeds), for the elimination races'
 # laps. Run the sweep again and copy its tables here when the tracks or the rivals' driving
 # change.
-MEASURED_LAP = {(0, 0): 83, (0, 1): 90, (0, 2): 83, (1, 0): 80, (1, 1): 92, (1, 2): 67,
-                (2, 0): 106, (2, 1): 112, (2, 2): 106}
+MEASURED_LAP = {(0, 0): 83, (0, 1): 90, (0, 2): 83, (1, 0): 80, (1, 1): 93, (1, 2): 67,
+                (2, 0): 108, (2, 1): 105, (2, 2): 102}
 # The winner's race time on each time-limit map, seconds (the sweep's median over its seeds):
 # measured on the map itself, as its grid and its street traffic set the pace.
-LIMIT_WINNER = {2: 74.3, 7: 211.3, 10: 203.9, 12: 165.6, 15: 147.3, 20: 184.2}
+LIMIT_WINNER = {2: 74.3, 7: 209.1, 10: 208.9, 12: 165.6, 15: 146.9, 20: 182.6}
 # A time-limit race's three-star time: the winner's time, a little to spare in the first
 # episodes and less later; two stars within 15 s of it, one within 30 s.
 LIMIT_SPARE = [0.06, 0.03, 0.0, -0.02]

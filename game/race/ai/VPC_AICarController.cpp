@@ -47,8 +47,11 @@ constexpr float kZoneBrakeFrom = 6.f;
 // Sideways grip a racer counts on in a bend, m/s^2: it brakes only when the arc to the point it
 // steers for asks for more.
 constexpr float kBendGrip = 8.f;
-constexpr float kRecoverAfter = 8.f;     // seconds stuck before an AI racer is put back
-constexpr float kOffRoadRecover = 4.f;   // seconds off the road before an AI racer is put back
+constexpr float kRecoverAfter = 8.f;    // seconds stuck before an AI racer is put back
+constexpr float kOffRoadRecover = 4.f;  // seconds off the road before an AI racer is put back
+// Seconds without reaching the next ranking waypoint (some 20 m on) before an AI racer is put
+// back: a car caught going to and fro against a road block is never still for long.
+constexpr float kNoProgressRecover = 15.f;
 constexpr float kOvershotRadius = 30.f;  // metres within which a waypoint behind counts as passed
 
 // A car of the street traffic, or a police car: not a racer.
@@ -379,6 +382,24 @@ void VPC_AICarController::Unstick(float dt, float speed) {
     car->direction = 1;
     resetTime = 0.f;
   }
+  // No ranking waypoint reached for long (caught to and fro, or lost): back onto the line.
+  if (starttime && pointNum == lastPointNum_) {
+    noProgressFor_ += dt;
+  } else {
+    noProgressFor_ = 0.f;
+    lastPointNum_ = pointNum;
+  }
+  if (noProgressFor_ >= kNoProgressRecover && rankWaypointsContainer) {
+    ++recoveries;
+    const glm::vec3 at = transform().position();
+    engine::Log::Info(
+        "race: {} reached no waypoint for {:.0f} s at ({:.0f}, {:.1f}, {:.0f}), put back",
+        racername, noProgressFor_, at.x, at.y, at.z);
+    RestPos();
+    noProgressFor_ = stuckFor_ = resetTime = 0.f;
+    car->direction = 1;
+    return;
+  }
   // Stuck for good (reversing did not free it): back onto the ranking line.
   if (starttime && speed <= 5.f) {
     stuckFor_ += dt;
@@ -419,8 +440,9 @@ void VPC_AICarController::MeasureRoad(float dt, float speed) {
   longestOffRoad = std::max(longestOffRoad, offRoadFor_);
   if (offRoadFor_ >= kOffRoadRecover && rankWaypointsContainer) {
     ++recoveries;
-    engine::Log::Info("race: {} off the road for {:.0f} s, put back on the road", racername,
-                      offRoadFor_);
+    const glm::vec3 at = transform().position();
+    engine::Log::Info("race: {} off the road for {:.0f} s at ({:.0f}, {:.1f}, {:.0f}), put back",
+                      racername, offRoadFor_, at.x, at.y, at.z);
     RestPos();
     offRoadFor_ = 0.f;
     stuckFor_ = 0.f;

@@ -90,7 +90,8 @@ class VPC_AICarController : public engine::Component {
   // Crashes into walls or cars above 20 km/h, at most one a second.
   int crashes = 0;
   // Longest time spent stuck at 5 km/h or less while racing, and how often a racer stuck for
-  // 8 s was put back on the ranking line (the race runner reports both).
+  // 8 s, or 15 s without reaching a ranking waypoint, was put back on the ranking line (the
+  // race runner reports both).
   float longestStuck = 0.f;
   int recoveries = 0;
   // Off the road: no wheel on the road surface (a collider whose object is a NavMeshSurface)
@@ -157,6 +158,8 @@ class VPC_AICarController : public engine::Component {
   double lastCrashTime_ = -10.0;
   float stuckFor_ = 0.f;
   float offRoadFor_ = 0.f;
+  float noProgressFor_ = 0.f;
+  int lastPointNum_ = 0;
   bool roadMarked_ = true;  // the scene marks its road surface
   glm::vec3 zoneEnd_{0.f}, zoneAxis_{0.f, 0.f, 1.f};
   bool zoneBraking_ = false;
