@@ -198,8 +198,9 @@ int main(int argc, char** argv) {
   report("allocations (operator new)", steadyAllocations);
   report("all heap allocations (also malloc: Bullet, Detour, audio)", steadyMallocs);
   const engine::Physics::Stats ps = physics->stats();
-  std::printf("wheel rays by the whole broadphase walk: %lld of %lld rays\n", ps.wheelRayWalks,
-              ps.raycasts);
+  std::printf(
+      "rays by the whole broadphase walk: %lld wheel rays and %lld from cars, of %lld rays\n",
+      ps.wheelRayWalks, ps.queryRayWalks, ps.raycasts);
   std::printf("per car per fixed step: physics %.1f us, AI driver %.1f us\n",
               Seconds(p0, p1) / steps / cars * 1e6, Seconds(p1, p2) / steps / cars * 1e6);
   if (traffic) {

@@ -117,7 +117,7 @@ ColliderSlot* SlotFromHit(const btCollisionObject* obj,
     if (info) triangle = info->m_triangleIndex;
     auto* slot = static_cast<ColliderSlot*>(obj->getUserPointer());
     if (!slot->build.triangles ||
-        !dynamic_cast<const btBvhTriangleMeshShape*>(slot->build.shape.get()))
+        slot->build.shape->getShapeType() != TRIANGLE_MESH_SHAPE_PROXYTYPE)
       triangle = -1;
     return slot;
   }
@@ -224,6 +224,11 @@ bool SamePose(const glm::vec3& p, const glm::quat& q, const glm::vec3& p2, const
   return p == p2 && q == q2;
 }
 
+void ReserveNear(WheelGround& g) {
+  g.objects.reserve(WheelGround::kObjects);
+  g.tris.reserve(WheelGround::kTris);
+}
+
 void Reset(ColliderSlot& s) {
   s = ColliderSlot{};
 }
@@ -231,10 +236,20 @@ void Reset(WheelSlot& s) {
   s = WheelSlot{};
 }
 void Reset(BodySlot& s) {
-  std::vector<WheelSlot*> wheels = std::move(s.wheels);  // keeps its room
+  // The lists keep their room for the slot's next owner.
+  std::vector<WheelSlot*> wheels = std::move(s.wheels);
+  WheelGround ground = std::move(s.ground), near = std::move(s.near);
   s = BodySlot{};
   wheels.clear();
   s.wheels = std::move(wheels);
+  for (WheelGround* g : {&ground, &near}) {
+    g->objects.clear();
+    g->tris.clear();
+  }
+  s.ground.objects = std::move(ground.objects);
+  s.ground.tris = std::move(ground.tris);
+  s.near.objects = std::move(near.objects);
+  s.near.tris = std::move(near.tris);
 }
 
 // Takes a slot out of the world's list into the spares, emptied, for the next owner (a prop
@@ -404,8 +419,10 @@ void Physics::Impl::ReserveCars(int count, int wheelsEach) {
   spareWheels.reserve(n * perBody);
   while (spareBodies.size() < n) spareBodies.push_back(std::make_unique<BodySlot>());
   // The spares taken first are those at the back: give them room for their wheels.
-  for (std::size_t i = spareBodies.size() - n; i < spareBodies.size(); ++i)
+  for (std::size_t i = spareBodies.size() - n; i < spareBodies.size(); ++i) {
     spareBodies[i]->wheels.reserve(perBody);
+    for (WheelGround* g : {&spareBodies[i]->ground, &spareBodies[i]->near}) ReserveNear(*g);
+  }
   while (spareWheels.size() < n * perBody) spareWheels.push_back(std::make_unique<WheelSlot>());
 }
 
@@ -601,6 +618,10 @@ void Physics::Impl::SyncWheels() {
     w->body = ownerRb ? ownerRb->slot_ : nullptr;
     if (w->body) w->body->wheels.push_back(w.get());
   }
+  // A car's rays gather what is near it from its first step on without allocating.
+  for (auto& b : bodies)
+    if (!b->wheels.empty())
+      for (WheelGround* g : {&b->ground, &b->near}) ReserveNear(*g);
   for (auto& b : bodies) WheelCollider::ShareLoad(*b);
 }
 
@@ -983,7 +1004,11 @@ bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, Rayca
   RayQuery q(ToBt(origin), ToBt(to), layerMask, triggers);
   q.ignore = ignore;
   ++impl_->raycasts;
-  impl_->dynamics->rayTest(q.m_rayFromWorld, q.m_rayToWorld, q);
+  if (ignore && ignore->slot_ && ignore->slot_->inWorld)
+    impl_->QueryRayTest(*ignore->slot_, layerMask, int(triggers), q.m_rayFromWorld, q.m_rayToWorld,
+                        q);
+  else
+    impl_->dynamics->rayTest(q.m_rayFromWorld, q.m_rayToWorld, q);
   if (!q.hasHit() || !q.slot) return false;
   hit.point = ToGlm(q.m_hitPointWorld);
   hit.normal = glm::normalize(ToGlm(q.m_hitNormalWorld));
@@ -1089,6 +1114,7 @@ Physics::Stats Physics::stats() const {
   s.wheels = int(impl_->wheels.size());
   s.raycasts = impl_->raycasts;
   s.wheelRayWalks = impl_->wheelRayWalks;
+  s.queryRayWalks = impl_->queryRayWalks;
   return s;
 }
 

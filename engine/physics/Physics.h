@@ -91,6 +91,7 @@ class Physics : public System {
     int wheels = 0;
     long long raycasts = 0;       // since start
     long long wheelRayWalks = 0;  // wheel rays that walked the whole broadphase (since start)
+    long long queryRayWalks = 0;  // rays from a body (ignoring it) that walked it all
   };
   Stats stats() const;
 

@@ -105,16 +105,20 @@ struct WheelGround {
     btCollisionObject* object = nullptr;
     int firstTri = 0, endTri = 0;
     bool mesh = false;
+    btTransform toLocal = btTransform::getIdentity();  // a mesh's world-to-mesh frame (it rests)
   };
   struct Tri {
     float v[9];
     unsigned short qmin[3], qmax[3];  // its leaf's box in the mesh tree
     int part, index;
   };
+  // Room for a busy street, made when a car joins: its steps gather without allocating.
+  static constexpr std::size_t kObjects = 128, kTris = 1024;
   long long step = -1;  // the fixed step it was gathered for
   bool valid = false;
   btVector3 lo{0, 0, 0}, hi{0, 0, 0};
   unsigned mask = 0;
+  int triggers = 0;
   long long edits = 0;
   const void* restingHead = nullptr;  // the resting set's newest member when gathered
   std::vector<Object> objects;
@@ -139,7 +143,8 @@ struct BodySlot {
   glm::vec3 kinematicPos{0.f};
   glm::quat kinematicRot{1.f, 0.f, 0.f, 0.f};
   std::vector<WheelSlot*> wheels;
-  WheelGround ground;
+  WheelGround ground;  // for its wheels' rays
+  WheelGround near;    // for the queries that ignore it (rays from the car)
 };
 
 }  // namespace engine::physics_detail
@@ -183,8 +188,16 @@ struct Physics::Impl {
   // A wheel ray of `body` from `from` to `to`, as dynamics->rayTest would cast it.
   void WheelRayTest(physics_detail::BodySlot& body, unsigned mask, const btVector3& from,
                     const btVector3& to, btCollisionWorld::RayResultCallback& ray);
-  void GatherWheelGround(physics_detail::BodySlot& body, unsigned mask,
-                         btCollisionWorld::RayResultCallback& ray);
+  // A query ray that passes through `ignore`'s colliders, as dynamics->rayTest would cast it.
+  void QueryRayTest(physics_detail::BodySlot& ignore, unsigned mask, int triggers,
+                    const btVector3& from, const btVector3& to,
+                    btCollisionWorld::RayResultCallback& ray);
+  void GatherNear(physics_detail::WheelGround& g, const btCollisionObject* self,
+                  const btVector3& lo, const btVector3& hi,
+                  btCollisionWorld::RayResultCallback& filter);
+  // Casts through what `g` gathered; false (nothing cast) when `g` does not cover the ray.
+  bool CastNear(const physics_detail::WheelGround& g, const btVector3& from, const btVector3& to,
+                btCollisionWorld::RayResultCallback& ray);
 
   World& world;
   std::unique_ptr<btDefaultCollisionConfiguration> config;
@@ -216,6 +229,7 @@ struct Physics::Impl {
   long long steps = 0;          // fixed steps run
   float stepDt = 0.02f;         // the running step's length
   long long wheelRayWalks = 0;  // wheel rays cast by the full walk
+  long long queryRayWalks = 0;  // query rays from a body cast by the full walk
   long long edits = 0;  // collision objects added or removed (gathered wheel ground goes stale)
   btAlignedObjectArray<const btDbvtNode*> rayStack;
   std::vector<physics_detail::WheelSpin> spins;  // ApplyAllForces' list, kept between calls  // the

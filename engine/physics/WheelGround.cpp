@@ -12,9 +12,6 @@ using namespace physics_detail;
 
 namespace {
 
-// Room for a busy street from the start: a steady step gathers without allocating.
-constexpr std::size_t kGroundObjects = 128;
-constexpr std::size_t kGroundTris = 1024;
 // The box stays this far inside what was gathered, so a ray the broadphase would only just
 // reach by rounding is still covered.
 constexpr btScalar kInset = 0.01f;
@@ -150,46 +147,17 @@ bool Inside(const btVector3& p, const btVector3& lo, const btVector3& hi) {
 
 }  // namespace
 
-void Physics::Impl::GatherWheelGround(BodySlot& body, unsigned mask,
-                                      btCollisionWorld::RayResultCallback& ray) {
-  WheelGround& g = body.ground;
-  g.step = steps;
-  g.mask = mask;
+void Physics::Impl::GatherNear(WheelGround& g, const btCollisionObject* self, const btVector3& lo,
+                               const btVector3& hi, btCollisionWorld::RayResultCallback& filter) {
   g.valid = false;
   g.objects.clear();
   g.tris.clear();
   btDbvtBroadphase* bp = broadphase.get();
-  if (!bp || !body.body || body.wheels.empty()) return;
-  if (g.objects.capacity() < kGroundObjects) g.objects.reserve(kGroundObjects);
-  if (g.tris.capacity() < kGroundTris) g.tris.reserve(kGroundTris);
-
-  // The wheels' rays now, grown by how far the body may carry them within the step.
-  const btRigidBody& rb = *body.body;
-  const btTransform& pose = rb.getWorldTransform();
-  const btVector3 com = rb.getCenterOfMassPosition();
-  btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), hi = -lo;
-  btScalar arm = 0;
-  for (const WheelSlot* w : body.wheels) {
-    btTransform mount = pose * w->mount;
-    btVector3 from = mount.getOrigin();
-    btVector3 to = from - mount.getBasis().getColumn(1) *
-                              (std::max(w->wheel->suspensionDistance, 0.f) + w->wheel->radius);
-    lo.setMin(from);
-    lo.setMin(to);
-    hi.setMax(from);
-    hi.setMax(to);
-    arm = std::max(arm, std::max((from - com).length(), (to - com).length()));
-  }
-  const btScalar reach =
-      0.25f +
-      1.5f * stepDt * (rb.getLinearVelocity().length() + rb.getAngularVelocity().length() * arm);
-  lo -= btVector3(reach, reach, reach);
-  hi += btVector3(reach, reach, reach);
+  if (!bp) return;
   g.lo = lo;
   g.hi = hi;
-
   // The resting set only: the moving one is walked for each ray as Bullet walks it.
-  RestingCollector collect(body.body.get(), ray, g.objects);
+  RestingCollector collect(self, filter, g.objects);
   bp->m_sets[btDbvtBroadphase::FIXED_SET].collideTV(bp->m_sets[btDbvtBroadphase::FIXED_SET].m_root,
                                                     btDbvtVolume::FromMM(lo, hi), collect);
   for (WheelGround::Object& o : g.objects) {
@@ -210,6 +178,7 @@ void Physics::Impl::GatherWheelGround(BodySlot& body, unsigned mask,
       continue;
     }
     o.mesh = true;
+    o.toLocal = inv;
     o.firstTri = first;
     o.endTri = int(g.tris.size());
   }
@@ -221,16 +190,68 @@ void Physics::Impl::GatherWheelGround(BodySlot& body, unsigned mask,
 void Physics::Impl::WheelRayTest(BodySlot& body, unsigned mask, const btVector3& from,
                                  const btVector3& to, btCollisionWorld::RayResultCallback& ray) {
   WheelGround& g = body.ground;
-  if (g.step != steps || g.mask != mask) GatherWheelGround(body, mask, ray);
-  btDbvtBroadphase* bp = broadphase.get();
-  // Anything added, removed or come to rest since, or a ray outside the box: the full walk.
-  if (!g.valid || !bp || g.edits != edits ||
-      g.restingHead != bp->m_stageRoots[btDbvtBroadphase::STAGECOUNT] ||
-      !Inside(from, g.lo, g.hi) || !Inside(to, g.lo, g.hi)) {
+  if ((g.step != steps || g.mask != mask || g.edits != edits) && body.body &&
+      !body.wheels.empty()) {
+    g.step = steps;
+    g.mask = mask;
+    // The wheels' rays now, grown by how far the body may carry them within the step.
+    const btRigidBody& rb = *body.body;
+    const btTransform& pose = rb.getWorldTransform();
+    const btVector3 com = rb.getCenterOfMassPosition();
+    btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), hi = -lo;
+    btScalar arm = 0;
+    for (const WheelSlot* w : body.wheels) {
+      btTransform mount = pose * w->mount;
+      btVector3 a = mount.getOrigin();
+      btVector3 b = a - mount.getBasis().getColumn(1) *
+                            (std::max(w->wheel->suspensionDistance, 0.f) + w->wheel->radius);
+      lo.setMin(a);
+      lo.setMin(b);
+      hi.setMax(a);
+      hi.setMax(b);
+      arm = std::max(arm, std::max((a - com).length(), (b - com).length()));
+    }
+    const btScalar reach =
+        0.25f +
+        1.5f * stepDt * (rb.getLinearVelocity().length() + rb.getAngularVelocity().length() * arm);
+    GatherNear(g, body.body.get(), lo - btVector3(reach, reach, reach),
+               hi + btVector3(reach, reach, reach), ray);
+  }
+  if (!CastNear(g, from, to, ray)) {
     ++wheelRayWalks;
     dynamics->rayTest(from, to, ray);
-    return;
   }
+}
+
+void Physics::Impl::QueryRayTest(BodySlot& ignore, unsigned mask, int triggers,
+                                 const btVector3& from, const btVector3& to,
+                                 btCollisionWorld::RayResultCallback& ray) {
+  WheelGround& g = ignore.near;
+  if ((g.step != steps || g.mask != mask || g.triggers != triggers || g.edits != edits) &&
+      ignore.body) {
+    // Rays from a car (its driver's look ahead): what lies within this ray's reach of its
+    // start, for the rays after it from about there.
+    g.step = steps;
+    g.mask = mask;
+    g.triggers = triggers;
+    const btScalar reach = (to - from).length() + 0.5f;
+    GatherNear(g, ignore.body.get(), from - btVector3(reach, reach, reach),
+               from + btVector3(reach, reach, reach), ray);
+  }
+  if (!CastNear(g, from, to, ray)) {
+    ++queryRayWalks;
+    dynamics->rayTest(from, to, ray);
+  }
+}
+
+bool Physics::Impl::CastNear(const WheelGround& g, const btVector3& from, const btVector3& to,
+                             btCollisionWorld::RayResultCallback& ray) {
+  btDbvtBroadphase* bp = broadphase.get();
+  // Anything added, removed or come to rest since, or a ray outside the box: not covered.
+  if (!g.valid || !bp || g.edits != edits ||
+      g.restingHead != bp->m_stageRoots[btDbvtBroadphase::STAGECOUNT] ||
+      !Inside(from, g.lo, g.hi) || !Inside(to, g.lo, g.hi))
+    return false;
   // The moving set first, then the resting one, as the broadphase's ray walk goes.
   SetRay cast(from, to, ray);
   LeafTester leaf(cast);
@@ -255,8 +276,7 @@ void Physics::Impl::WheelRayTest(BodySlot& body, unsigned mask, const btVector3&
     }
     // The mesh's tree walk for this ray (btQuantizedBvh's), over the gathered leaves.
     const btTransform& frame = o.object->getWorldTransform();
-    const btTransform inv = frame.inverse();
-    const btVector3 lf = inv * from, lt = inv * to;
+    const btVector3 lf = o.toLocal * from, lt = o.toLocal * to;
     btOptimizedBvh* bvh =
         static_cast<btBvhTriangleMeshShape*>(o.object->getCollisionShape())->getOptimizedBvh();
     btVector3 dir = lt - lf;
@@ -285,6 +305,7 @@ void Physics::Impl::WheelRayTest(BodySlot& body, unsigned mask, const btVector3&
       mesh.processTriangle(v, tri.part, tri.index);
     }
   }
+  return true;
 }
 
 }  // namespace engine

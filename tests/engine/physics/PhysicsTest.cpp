@@ -322,6 +322,30 @@ TEST_F(PhysicsTest, WheelsMeetTheGroundAWorldRayMeets) {
   EXPECT_GT(car.transform().position().z, 2.f);
 }
 
+// Rays from a car (ignoring it) share what was gathered near it within a step: a collider gone
+// or come since, or a ray reaching farther, must still be seen as it is.
+TEST_F(PhysicsTest, RaysFromABodySeeTheWorldAsItIsNow) {
+  Ground();
+  SceneObject& car = Box("Car", {0, 0.6f, 0}, {1.8f, 0.5f, 4}, 1200.f);
+  const Rigidbody* self = car.GetComponent<Rigidbody>();
+  SceneObject& wall = Box("Wall", {0, 1, 10}, {6, 2, 1});
+  Run(0.1f);
+  auto look = [&](glm::vec3 dir, float reach) -> std::string {
+    RaycastHit hit;
+    if (!physics->Raycast({0, 0.6f, 0}, dir, hit, reach, kAllLayers, TriggerQuery::Ignore, self))
+      return "-";
+    return hit.collider->sceneObject().name();
+  };
+  EXPECT_EQ(look({0, 0, 1}, 20.f), "Wall");
+  wall.GetComponent<BoxCollider>()->SetEnabled(false);
+  EXPECT_EQ(look({0, 0, 1}, 20.f), "-");
+  Box("Post", {-8, 1, 0}, {1, 2, 1});
+  EXPECT_EQ(look({-1, 0, 0}, 20.f), "Post");
+  Box("Far", {0, 1, -60}, {6, 2, 1});
+  EXPECT_EQ(look({0, 0, -1}, 100.f), "Far");
+  EXPECT_EQ(look({0, 0, -1}, 20.f), "-");
+}
+
 // Off the ground a wheel spins up by its torque and down by its brake once each sub-step.
 TEST_F(PhysicsTest, AWheelInTheAirSpinsByItsTorqueAndBrake) {
   SceneObject& car = Box("Car", {0, 50, 0}, {1.8f, 0.5f, 4}, 1200.f);
