@@ -194,7 +194,7 @@ struct Physics::Impl {
                     btCollisionWorld::RayResultCallback& ray);
   void GatherNear(physics_detail::WheelGround& g, const btCollisionObject* self,
                   const btVector3& lo, const btVector3& hi,
-                  btCollisionWorld::RayResultCallback& filter);
+                  btCollisionWorld::RayResultCallback& filter, bool tris);
   // Casts through what `g` gathered; false (nothing cast) when `g` does not cover the ray.
   bool CastNear(const physics_detail::WheelGround& g, const btVector3& from, const btVector3& to,
                 btCollisionWorld::RayResultCallback& ray);

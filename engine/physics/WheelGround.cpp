@@ -148,7 +148,8 @@ bool Inside(const btVector3& p, const btVector3& lo, const btVector3& hi) {
 }  // namespace
 
 void Physics::Impl::GatherNear(WheelGround& g, const btCollisionObject* self, const btVector3& lo,
-                               const btVector3& hi, btCollisionWorld::RayResultCallback& filter) {
+                               const btVector3& hi, btCollisionWorld::RayResultCallback& filter,
+                               bool tris) {
   g.valid = false;
   g.objects.clear();
   g.tris.clear();
@@ -162,7 +163,7 @@ void Physics::Impl::GatherNear(WheelGround& g, const btCollisionObject* self, co
                                                     btDbvtVolume::FromMM(lo, hi), collect);
   for (WheelGround::Object& o : g.objects) {
     btCollisionShape* shape = o.object->getCollisionShape();
-    if (shape->getShapeType() != TRIANGLE_MESH_SHAPE_PROXYTYPE) continue;
+    if (!tris || shape->getShapeType() != TRIANGLE_MESH_SHAPE_PROXYTYPE) continue;
     // The box in the mesh's own frame.
     const btTransform inv = o.object->getWorldTransform().inverse();
     btVector3 llo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), lhi = -llo;
@@ -215,7 +216,7 @@ void Physics::Impl::WheelRayTest(BodySlot& body, unsigned mask, const btVector3&
         0.25f +
         1.5f * stepDt * (rb.getLinearVelocity().length() + rb.getAngularVelocity().length() * arm);
     GatherNear(g, body.body.get(), lo - btVector3(reach, reach, reach),
-               hi + btVector3(reach, reach, reach), ray);
+               hi + btVector3(reach, reach, reach), ray, true);
   }
   if (!CastNear(g, from, to, ray)) {
     ++wheelRayWalks;
@@ -235,8 +236,10 @@ void Physics::Impl::QueryRayTest(BodySlot& ignore, unsigned mask, int triggers,
     g.mask = mask;
     g.triggers = triggers;
     const btScalar reach = (to - from).length() + 0.5f;
+    // Meshes are cast against whole: these rays run along the road, seldom into it, and
+    // gathering a wide box's triangles costs more than they save.
     GatherNear(g, ignore.body.get(), from - btVector3(reach, reach, reach),
-               from + btVector3(reach, reach, reach), ray);
+               from + btVector3(reach, reach, reach), ray, false);
   }
   if (!CastNear(g, from, to, ray)) {
     ++queryRayWalks;

@@ -129,6 +129,7 @@ Graphic* UiSystem::Raycast(glm::vec2 screen) {
 }
 
 void UiSystem::Draw(Batch2D& batch) {
+  // Headless without drawing nothing is shown, so nothing is laid out; Raycast lays out first.
   if (impl_->renderer && impl_->renderer->headless() && !impl_->drawHeadless) return;
   LayoutAll();
   for (Canvas* c : impl_->sorted) {
