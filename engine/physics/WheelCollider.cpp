@@ -295,46 +295,55 @@ void SolveSpin(WheelSpin& s) {
 }
 
 #if defined(__SSE2__)
-// Four wheels' solves side by side. std::max(a, b) is (a < b ? b : a), which is _mm_max_ps(b, a).
-void SolveSpins4(WheelSpin* const* w) {
-  auto lanes = [&](auto field) {
-    return _mm_setr_ps(field(*w[0]), field(*w[1]), field(*w[2]), field(*w[3]));
-  };
-  const __m128 r = lanes([](const WheelSpin& s) { return s.r; });
-  const __m128 vx = lanes([](const WheelSpin& s) { return s.vx; });
-  const __m128 sy = lanes([](const WheelSpin& s) { return s.sy; });
-  const __m128 ex = lanes([](const WheelSpin& s) { return s.ex; });
-  const __m128 ey = lanes([](const WheelSpin& s) { return s.ey; });
-  const __m128 load = lanes([](const WheelSpin& s) { return s.load; });
-  const __m128 inertia = lanes([](const WheelSpin& s) { return s.inertia; });
-  const __m128 omega0 = lanes([](const WheelSpin& s) { return s.omega0; });
-  const __m128 h = lanes([](const WheelSpin& s) { return s.h; });
-  const __m128 motor = lanes([](const WheelSpin& s) { return s.motor; });
-  const __m128 damping = lanes([](const WheelSpin& s) { return s.damping; });
-  const __m128 extSlip = lanes([](const WheelSpin& s) { return s.forward->extremumSlip; });
-  const __m128 extValue = lanes([](const WheelSpin& s) { return s.forward->extremumValue; });
-  const __m128 asySlip = lanes([](const WheelSpin& s) { return s.forward->asymptoteSlip; });
-  const __m128 asyValue = lanes([](const WheelSpin& s) { return s.forward->asymptoteValue; });
-  const __m128 stiffness = lanes([](const WheelSpin& s) { return s.forward->stiffness; });
-  const __m128 absMask = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
-  const __m128 zero = _mm_setzero_ps();
-  const __m128 half = _mm_set1_ps(0.5f), two = _mm_set1_ps(2.f), three = _mm_set1_ps(3.f);
-  const __m128 lowSpeed = _mm_set1_ps(kLowSpeed), tiny = _mm_set1_ps(1e-6f);
-  // Loop-invariant parts, as the one-wheel code has them too.
-  const __m128 absVx = _mm_and_ps(vx, absMask);
-  const __m128 ny = _mm_div_ps(sy, ey);
-  const __m128 ny2 = _mm_mul_ps(ny, ny);
-  const __m128 ext = _mm_max_ps(_mm_set1_ps(1e-4f), extSlip);
-  const __m128 span = _mm_sub_ps(asySlip, ext);
-  const __m128 rise = _mm_sub_ps(asyValue, extValue);
-  const __m128 stiff = _mm_max_ps(zero, stiffness);
-  __m128 lo = lanes([](const WheelSpin& s) { return s.lo; });
-  __m128 hi = lanes([](const WheelSpin& s) { return s.hi; });
-  for (int it = 0; it < kSpinIterations; ++it) {
-    const __m128 omega = _mm_mul_ps(half, _mm_add_ps(lo, hi));
+// Four wheels' solve in SSE lanes. std::max(a, b) is (a < b ? b : a), which is _mm_max_ps(b, a).
+struct SpinLanes {
+  __m128 r, vx, sy, ex, load, inertia, omega0, h, motor, damping;
+  __m128 extValue, asySlip, asyValue;
+  __m128 absVx, ny2, ext, span, rise, stiff;  // the loop's invariants, as the one-wheel code has
+  __m128 lo, hi;
+
+  explicit SpinLanes(WheelSpin* const* w) {
+    auto lanes = [&](auto field) {
+      return _mm_setr_ps(field(*w[0]), field(*w[1]), field(*w[2]), field(*w[3]));
+    };
+    const __m128 absMask = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+    r = lanes([](const WheelSpin& s) { return s.r; });
+    vx = lanes([](const WheelSpin& s) { return s.vx; });
+    sy = lanes([](const WheelSpin& s) { return s.sy; });
+    ex = lanes([](const WheelSpin& s) { return s.ex; });
+    const __m128 ey = lanes([](const WheelSpin& s) { return s.ey; });
+    load = lanes([](const WheelSpin& s) { return s.load; });
+    inertia = lanes([](const WheelSpin& s) { return s.inertia; });
+    omega0 = lanes([](const WheelSpin& s) { return s.omega0; });
+    h = lanes([](const WheelSpin& s) { return s.h; });
+    motor = lanes([](const WheelSpin& s) { return s.motor; });
+    damping = lanes([](const WheelSpin& s) { return s.damping; });
+    const __m128 extSlip = lanes([](const WheelSpin& s) { return s.forward->extremumSlip; });
+    extValue = lanes([](const WheelSpin& s) { return s.forward->extremumValue; });
+    asySlip = lanes([](const WheelSpin& s) { return s.forward->asymptoteSlip; });
+    asyValue = lanes([](const WheelSpin& s) { return s.forward->asymptoteValue; });
+    const __m128 stiffness = lanes([](const WheelSpin& s) { return s.forward->stiffness; });
+    absVx = _mm_and_ps(vx, absMask);
+    const __m128 ny = _mm_div_ps(sy, ey);
+    ny2 = _mm_mul_ps(ny, ny);
+    ext = _mm_max_ps(_mm_set1_ps(1e-4f), extSlip);
+    span = _mm_sub_ps(asySlip, ext);
+    rise = _mm_sub_ps(asyValue, extValue);
+    stiff = _mm_max_ps(_mm_setzero_ps(), stiffness);
+    lo = lanes([](const WheelSpin& s) { return s.lo; });
+    hi = lanes([](const WheelSpin& s) { return s.hi; });
+  }
+
+  // One bisection step: SpinResidual at the middle of each lane's bracket.
+  void Step() {
+    const __m128 absMask = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+    const __m128 zero = _mm_setzero_ps();
+    const __m128 two = _mm_set1_ps(2.f), three = _mm_set1_ps(3.f);
+    const __m128 omega = _mm_mul_ps(_mm_set1_ps(0.5f), _mm_add_ps(lo, hi));
     // SlipAt
     const __m128 wr = _mm_mul_ps(omega, r);
-    const __m128 den = _mm_max_ps(lowSpeed, _mm_max_ps(_mm_and_ps(wr, absMask), absVx));
+    const __m128 den =
+        _mm_max_ps(_mm_set1_ps(kLowSpeed), _mm_max_ps(_mm_and_ps(wr, absMask), absVx));
     const __m128 sx = _mm_div_ps(_mm_sub_ps(wr, vx), den);
     // TyreX
     const __m128 nx = _mm_div_ps(sx, ex);
@@ -351,7 +360,7 @@ void SolveSpins4(WheelSpin* const* w) {
     value = _mm_or_ps(_mm_and_ps(atPeak, v1), _mm_andnot_ps(atPeak, value));
     const __m128 mu = _mm_mul_ps(_mm_max_ps(zero, value), stiff);
     __m128 gx = _mm_div_ps(_mm_mul_ps(_mm_mul_ps(load, mu), nx), nn);
-    gx = _mm_andnot_ps(_mm_cmplt_ps(nn, tiny), gx);
+    gx = _mm_andnot_ps(_mm_cmplt_ps(nn, _mm_set1_ps(1e-6f)), gx);
     // SpinResidual
     const __m128 res = _mm_add_ps(
         _mm_add_ps(_mm_sub_ps(_mm_div_ps(_mm_mul_ps(inertia, _mm_sub_ps(omega, omega0)), h), motor),
@@ -361,9 +370,24 @@ void SolveSpins4(WheelSpin* const* w) {
     hi = _mm_or_ps(_mm_and_ps(up, omega), _mm_andnot_ps(up, hi));
     lo = _mm_or_ps(_mm_andnot_ps(up, omega), _mm_and_ps(up, lo));
   }
-  alignas(16) float out[4];
-  _mm_store_ps(out, _mm_mul_ps(half, _mm_add_ps(lo, hi)));
-  for (int k = 0; k < 4; ++k) w[k]->omega = out[k];
+
+  void Store(WheelSpin* const* w) const {
+    alignas(16) float out[4];
+    _mm_store_ps(out, _mm_mul_ps(_mm_set1_ps(0.5f), _mm_add_ps(lo, hi)));
+    for (int k = 0; k < 4; ++k) w[k]->omega = out[k];
+  }
+};
+
+// Eight wheels: two sets of lanes stepped together, so one set's divisions run while the
+// other's wait.
+void SolveSpins8(WheelSpin* const* w) {
+  SpinLanes a(w), b(w + 4);
+  for (int it = 0; it < kSpinIterations; ++it) {
+    a.Step();
+    b.Step();
+  }
+  a.Store(w);
+  b.Store(w + 4);
 }
 #endif
 
@@ -382,21 +406,26 @@ void WheelCollider::ApplyAllForces(Physics::Impl& impl, float h) {
     s.prepared = s.seen && PrepareForces(impl, *w, h, s);
     spins.push_back(s);
   }
-  WheelSpin* batch[4];
+#if defined(__SSE2__)
+  // Eight at a time; a last short batch repeats its first wheel in the free lanes.
+  WheelSpin* batch[8];
   int n = 0;
   for (WheelSpin& s : spins) {
     if (!s.prepared || s.held) continue;
-#if defined(__SSE2__)
     batch[n++] = &s;
-    if (n == 4) {
-      SolveSpins4(batch);
+    if (n == 8) {
+      SolveSpins8(batch);
       n = 0;
     }
-#else
-    SolveSpin(s);
-#endif
   }
-  for (int k = 0; k < n; ++k) SolveSpin(*batch[k]);
+  if (n > 0) {
+    for (int k = n; k < 8; ++k) batch[k] = batch[0];
+    SolveSpins8(batch);
+  }
+#else
+  for (WheelSpin& s : spins)
+    if (s.prepared && !s.held) SolveSpin(s);
+#endif
   for (WheelSpin& s : spins) {
     WheelSlot& slot = *s.slot;
     if (!slot.body || !slot.body->inWorld || !slot.body->body->isActive()) continue;
