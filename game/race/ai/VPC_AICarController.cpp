@@ -532,8 +532,9 @@ void VPC_AICarController::OnCollisionEnter(engine::Collision& collision) {
   if (now - lastCrashTime_ < 1.0) return;
   lastCrashTime_ = now;
   ++crashes;
-  engine::Log::Debug("crash {} into {} at {:.0f} km/h t={:.1f}", racername,
-                     c ? c->sceneObject().name() : "?", impact * 3.6f, now);
+  const glm::vec3 at = transform().position();
+  engine::Log::Debug("crash {} into {} at {:.0f} km/h t={:.1f} at ({:.0f}, {:.0f})", racername,
+                     c ? c->sceneObject().name() : "?", impact * 3.6f, now, at.x, at.z);
   if (isPlayer)
     if (GameControll* gc = GameControll::Current()) gc->OnPlayerCrash();
 }
