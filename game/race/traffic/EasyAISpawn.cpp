@@ -25,6 +25,7 @@
 #include "game/race/track/TrafficWaysCotainer.h"
 #include "game/race/traffic/AI_Traffic.h"
 #include "game/race/traffic/PolicePursuit.h"
+#include "game/text_audio/SoundManager.h"
 #include "vehicle/camera/VPC_Camera.h"
 #include "vehicle/car/VPC_CarControllerV3.h"
 
@@ -124,6 +125,9 @@ void EasyAISpawn::Awake() {
   if (auto* siren = policeAudio.get()) sirenVolume_ = siren->volume();
   for (const std::string& t : AICars)
     for (int k = 0; k < 2; ++k) MakeCar(t);
+  // The horns a street car sounds when the player hits it, loaded with the race.
+  if (auto* sound = SoundManager::Instance.get())
+    for (const char* clip : {"Horn0", "Horn1"}) sound->Preload(clip);
   // Nothing happens until Launch.
   SetEnabled(false);
 }
