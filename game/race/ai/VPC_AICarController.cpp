@@ -52,6 +52,11 @@ constexpr float kOffRoadRecover = 4.f;  // seconds off the road before an AI rac
 // Seconds without reaching the next ranking waypoint (some 20 m on) before an AI racer is put
 // back: a car caught going to and fro against a road block is never still for long.
 constexpr float kNoProgressRecover = 15.f;
+// Ranking waypoints (some 80 m of the line) an AI racer must pass in that many seconds: fewer
+// is a car caught on another after a heavy crash and creeping along with it (about 20 km/h),
+// which reaches its waypoints but would lose minutes.
+constexpr int kCrawlWaypoints = 4;
+constexpr float kPutBackClear = 6.f;     // metres from any other racer a car is put back at
 constexpr float kOvershotRadius = 30.f;  // metres within which a waypoint behind counts as passed
 
 // A car of the street traffic, or a police car: not a racer.
@@ -389,14 +394,29 @@ void VPC_AICarController::Unstick(float dt, float speed) {
     noProgressFor_ = 0.f;
     lastPointNum_ = pointNum;
   }
-  if (noProgressFor_ >= kNoProgressRecover && rankWaypointsContainer) {
+  const glm::vec3 at = transform().position();
+  bool crawling = false;
+  if (!starttime) {
+    crawlFor_ = 0.f;
+    crawlFrom_ = pointNum;
+  } else if ((crawlFor_ += dt) >= kNoProgressRecover) {
+    crawling = pointNum - crawlFrom_ < kCrawlWaypoints;
+    crawlFor_ = 0.f;
+    crawlFrom_ = pointNum;
+  }
+  if ((noProgressFor_ >= kNoProgressRecover || crawling) && rankWaypointsContainer) {
     ++recoveries;
-    const glm::vec3 at = transform().position();
-    engine::Log::Info(
-        "race: {} reached no waypoint for {:.0f} s at ({:.0f}, {:.1f}, {:.0f}), put back",
-        racername, noProgressFor_, at.x, at.y, at.z);
+    if (crawling)
+      engine::Log::Info(
+          "race: {} passed under {} waypoints in {:.0f} s, at ({:.0f}, {:.1f}, {:.0f}), put back",
+          racername, kCrawlWaypoints, kNoProgressRecover, at.x, at.y, at.z);
+    else
+      engine::Log::Info(
+          "race: {} reached no waypoint for {:.0f} s at ({:.0f}, {:.1f}, {:.0f}), put back",
+          racername, noProgressFor_, at.x, at.y, at.z);
     RestPos();
-    noProgressFor_ = stuckFor_ = resetTime = 0.f;
+    noProgressFor_ = stuckFor_ = resetTime = crawlFor_ = 0.f;
+    crawlFrom_ = pointNum;
     car->direction = 1;
     return;
   }
@@ -689,7 +709,27 @@ void VPC_AICarController::RestPos() {
   auto* line = rankWaypointsContainer.get();
   if (!line || line->waypoints.empty()) return;
   int n = int(line->waypoints.size());
-  auto* wp = line->waypoints[std::size_t(((currentRankWaypoint % n) + n) % n)].get();
+  // The waypoint it heads for, or the nearest one behind it that no other racer stands on: a
+  // car set down inside another is thrown out of it.
+  auto occupied = [this](const glm::vec3& p) {
+    for (const auto& ref : rivals) {
+      const VPC_AICarController* other = ref.get();
+      if (!other || other == this || !other->sceneObject().activeInHierarchy()) continue;
+      if (glm::distance(other->transform().position(), p) < kPutBackClear) return true;
+    }
+    return false;
+  };
+  engine::Transform* wp = nullptr;
+  for (int k = 0; k < 4 && k < n; ++k) {
+    int i = (((currentRankWaypoint + (isForward ? -k : k)) % n) + n) % n;
+    engine::Transform* candidate = line->waypoints[std::size_t(i)].get();
+    if (!candidate) continue;
+    if (!wp) wp = candidate;  // all taken: the first, as before
+    if (!occupied(candidate->position())) {
+      wp = candidate;
+      break;
+    }
+  }
   if (!wp) return;
   glm::quat rot = wp->rotation();
   if (!isForward) rot = glm::angleAxis(glm::radians(180.f), glm::vec3(0, 1, 0)) * rot;

@@ -160,6 +160,8 @@ class VPC_AICarController : public engine::Component {
   float offRoadFor_ = 0.f;
   float noProgressFor_ = 0.f;
   int lastPointNum_ = 0;
+  float crawlFor_ = 0.f;    // seconds since crawlFrom_ was taken
+  int crawlFrom_ = 0;       // pointNum then
   bool roadMarked_ = true;  // the scene marks its road surface
   glm::vec3 zoneEnd_{0.f}, zoneAxis_{0.f, 0.f, 1.f};
   bool zoneBraking_ = false;

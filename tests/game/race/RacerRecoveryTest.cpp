@@ -54,7 +54,7 @@ struct RacerRecovery : ::testing::Test {
 
   // Races a Sparrow from z = 0 up the line (a waypoint every 20 m along +z) for `seconds`,
   // with a wall across the road `wallAt` metres ahead (0: none); returns its racer.
-  game::VPC_AICarController* RaceFor(float seconds, float wallAt) {
+  game::VPC_AICarController* RaceFor(float seconds, float wallAt, float drag = 0.f) {
     if (wallAt > 0.f) {
       SceneObject& wall = world.CreateObject("Wall");
       wall.transform().SetPosition({0.f, 1.f, wallAt});
@@ -78,6 +78,7 @@ struct RacerRecovery : ::testing::Test {
     racer.SetEnabled(true);
     racer.starttime = true;
     racer.carController->Run(true);
+    if (drag > 0.f) racer.rigid->SetDrag(drag);  // held back, as by a car it is caught on
     for (float t = 0.f; t < seconds; t += kStep) {
       world.Step(kStep);
       racer.CalculateForwardDis();
@@ -100,6 +101,22 @@ TEST_F(RacerRecovery, ARacerGoingToAndFroAgainstAWallIsPutBackOnTheLine) {
   ASSERT_NE(racer, nullptr);
   EXPECT_EQ(racer->recoveries, 0);
   EXPECT_LT(racer->longestStuck, 8.f);
+  for (float t = 0.f; t < 2.f; t += kStep) {
+    world.Step(kStep);
+    racer->CalculateForwardDis();
+  }
+  EXPECT_EQ(racer->recoveries, 1);
+}
+
+// Caught on another car after a heavy crash, a racer creeps along with it: it still reaches
+// a waypoint every few seconds, but it is put back once it has passed under four in 15 s.
+TEST_F(RacerRecovery, ARacerCreepingAlongIsPutBackThoughItReachesItsWaypoints) {
+  game::VPC_AICarController* racer = RaceFor(14.f, 0.f, 3.f);
+  ASSERT_NE(racer, nullptr);
+  const float crept = racer->transform().position().z;
+  EXPECT_GT(crept, 20.f) << "it reached waypoints";
+  EXPECT_LT(crept, 70.f);
+  EXPECT_EQ(racer->recoveries, 0);
   for (float t = 0.f; t < 2.f; t += kStep) {
     world.Step(kStep);
     racer->CalculateForwardDis();
