@@ -92,8 +92,7 @@ TEST_F(LoopRace, EightCarsRaceTwoLapsOnAutopilotIntoOneFairResult) {
   ASSERT_EQ(run.exitCode, 0) << run.output;
   auto lines = ResultLines(run.output);
   ASSERT_EQ(lines.size(), 1u) << run.output;
-  // Eight cars into the loop's first bend at once still bump one another.
-  ExpectSoundRace(lines[0], 8, 2, 0.f, 0.3f);
+  ExpectSoundRace(lines[0], 8, 2, 0.f);
   EXPECT_EQ(lines[0]["currentmapid"], 13);
 }
 
