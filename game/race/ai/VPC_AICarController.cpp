@@ -193,14 +193,8 @@ float VPC_AICarController::Rays() {
     // The rays look out for the street's traffic and police only: the AI line already keeps
     // off the walls and road blocks (rays meeting the outer wall of every bend, or the wall
     // beside a line near the kerb, steered racers off their lines and cost them a tenth of
+    // their race).
     if (!streetCar) continue;
-    if (!streetCar) {
-      std::fprintf(stderr, "RAYDBG angle %.0f body %p name %s tag? %d\n", r.angle,
-                   (const void*)body,
-                   hit.collider ? hit.collider->sceneObject().name().c_str() : "-",
-                   body ? int(body->sceneObject().CompareTag("Traffic")) : -1);
-      continue;
-    }
     raycasting = true;
     float weight = r.weight;
     // A traffic or police car ahead is passed on the side its middle leaves open: the rays
