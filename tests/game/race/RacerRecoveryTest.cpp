@@ -22,6 +22,7 @@
 #include "game/race/RaceComponents.h"
 #include "game/race/ai/VPC_AICarController.h"
 #include "game/race/track/RankWaypointsContainer.h"
+#include "tests/game/race/FlatGroundWorld.h"
 #include "tests/support/ShippedAssets.h"
 #include "vehicle/car/VPC_CarControllerV3.h"
 #include "vehicle/car/VehicleComponents.h"
@@ -32,26 +33,7 @@ namespace {
 
 constexpr float kStep = 1.f / 50.f;
 
-struct RacerRecovery : ::testing::Test {
-  World world{WorldOptions{ShippedAssets::Root().string()}};
-  Resources resources{world.options().assetsDir};
-  RenderAssets assets{world.options().assetsDir};
-  game::SheetCarStats carStats{resources};
-
-  void SetUp() override {
-    world.AddSystem(std::make_unique<Physics>(world));
-    RegisterPhysicsComponents(world.registry());
-    world.registry().Register<AudioSource>("AudioSource");
-    RegisterRenderComponents(world.registry());
-    vehicle::RegisterCarComponents(world.registry());
-    game::RegisterRaceComponents(world.registry());
-    world.Provide(&assets);
-    world.Provide<vehicle::CarStatsSource>(&carStats);
-    SceneObject& ground = world.CreateObject("Ground");
-    ground.transform().SetPosition({0.f, -0.5f, 0.f});
-    ground.AddComponent<BoxCollider>().SetSize({400.f, 1.f, 3000.f});
-  }
-
+struct RacerRecovery : FlatGroundWorld {
   // Races a Sparrow from z = 0 up the line (a waypoint every 20 m along +z) for `seconds`,
   // with a wall across the road `wallAt` metres ahead (0: none); returns its racer.
   game::VPC_AICarController* RaceFor(float seconds, float wallAt, float drag = 0.f) {

@@ -28,6 +28,7 @@
 #include "game/race/traffic/EasyAISpawn.h"
 #include "game/race/traffic/PoliceLights.h"
 #include "game/race/traffic/PolicePursuit.h"
+#include "tests/game/race/FlatGroundWorld.h"
 #include "tests/support/ShippedAssets.h"
 #include "vehicle/car/VPC_CarControllerV3.h"
 #include "vehicle/car/VehicleComponents.h"
@@ -57,25 +58,7 @@ void ExpectDrawnInPartBatches(SceneObject& car) {
   EXPECT_EQ(alone, 0) << "renderers drawn on their own";
 }
 
-struct TrafficCars : ::testing::Test {
-  World world{WorldOptions{ShippedAssets::Root().string()}};
-  Resources resources{world.options().assetsDir};
-  RenderAssets assets{world.options().assetsDir};
-  game::SheetCarStats carStats{resources};
-
-  void SetUp() override {
-    world.AddSystem(std::make_unique<Physics>(world));
-    RegisterPhysicsComponents(world.registry());
-    world.registry().Register<AudioSource>("AudioSource");
-    RegisterRenderComponents(world.registry());
-    vehicle::RegisterCarComponents(world.registry());
-    game::RegisterRaceComponents(world.registry());
-    world.Provide(&assets);
-    world.Provide<vehicle::CarStatsSource>(&carStats);
-    SceneObject& ground = world.CreateObject("Ground");
-    ground.transform().SetPosition({0.f, -0.5f, 0.f});
-    ground.AddComponent<BoxCollider>().SetSize({400.f, 1.f, 3000.f});
-  }
+struct TrafficCars : FlatGroundWorld {
   void Run(float seconds) {
     for (float t = 0.f; t < seconds; t += kCarsStep) world.Step(kCarsStep);
   }
