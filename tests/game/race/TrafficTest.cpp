@@ -115,6 +115,26 @@ struct TrafficTest : ::testing::Test {
           .SetPosition({20.f, 0.3f, 20.f * float(i)});
     return line.AddComponent<game::RankWaypointsContainer>();
   }
+  // The player's car at ranking point 10 of `rank` (z 200 on the lane), its body taking the
+  // point; raced backwards (towards -z) when `forward` is false.
+  game::VPC_AICarController& PlayerAtPoint10(game::RankWaypointsContainer& rank, bool forward) {
+    engine::SceneObject& p = world->CreateObject("Player");
+    p.SetTag("Player");
+    p.transform().SetPositionAndRotation(
+        {20.f, 0.f, 200.f},
+        glm::angleAxis(glm::radians(forward ? 0.f : 180.f), glm::vec3(0, 1, 0)));
+    p.AddComponent<engine::Rigidbody>().SetKinematic(true);
+    p.AddComponent<engine::BoxCollider>().SetSize({1.8f, 1.4f, 4.2f});
+    auto& car = p.AddComponent<vehicle::VPC_CarControllerV3>();
+    auto& player = p.AddComponent<game::VPC_AICarController>();
+    player.carController = car;
+    player.rankWaypointsContainer = rank;
+    player.currentRankWaypoint = 10;
+    player.isForward = forward;
+    player.SetAiInfo("You", "CarA", game::CarLevel::C, 150.f, 3000.f);
+    game::EasyAISpawn::MarkCar(p);
+    return player;
+  }
   void Run(float seconds) {
     for (float t = 0.f; t < seconds; t += kStep) world->Step(kStep);
   }
@@ -240,19 +260,9 @@ TEST_F(TrafficTest, CarsLeftFarBehindThePlayerOutOfViewGoBackToThePool) {
 
 TEST_F(TrafficTest, PoliceComeOnlyAboveTheTriggerSpeedAndOnlyWhereAPointIsFree) {
   // The player on a ranking line of 20 points along the lane, at point 10.
-  auto& rank = RankLine();
-  engine::SceneObject& p = world->CreateObject("Player");
-  p.SetTag("Player");
-  p.transform().SetPosition({20.f, 0.f, 200.f});
-  p.AddComponent<engine::Rigidbody>().SetKinematic(true);
-  p.AddComponent<engine::BoxCollider>().SetSize({1.8f, 1.4f, 4.2f});
-  auto& car = p.AddComponent<vehicle::VPC_CarControllerV3>();
-  auto& player = p.AddComponent<game::VPC_AICarController>();
-  player.carController = car;
-  player.rankWaypointsContainer = rank;
-  player.currentRankWaypoint = 10;
-  player.SetAiInfo("You", "CarA", game::CarLevel::C, 150.f, 3000.f);
-  game::EasyAISpawn::MarkCar(p);
+  auto& player = PlayerAtPoint10(RankLine(), true);
+  auto& car = *player.carController.get();
+  engine::SceneObject& p = player.sceneObject();
   spawn->Launch(&player, 0, 3);
   EXPECT_EQ(spawn->maxPoliceCar, 1);
   Look(0.f);
@@ -308,22 +318,8 @@ TEST_F(TrafficTest, PoliceComeOnlyAboveTheTriggerSpeedAndOnlyWhereAPointIsFree) 
 // On a layout raced against its ranking waypoints' order and axes, the police start behind
 // the player in the race's direction and face the way the race goes.
 TEST_F(TrafficTest, PoliceOnATrackRacedBackwardsStartBehindThePlayerFacingTheRaceWay) {
-  auto& rank = RankLine();
-  engine::SceneObject& p = world->CreateObject("Player");
-  p.SetTag("Player");
   // Racing towards -z at point 10, its own point taken by its body.
-  p.transform().SetPositionAndRotation({20.f, 0.f, 200.f},
-                                       glm::angleAxis(glm::radians(180.f), glm::vec3(0, 1, 0)));
-  p.AddComponent<engine::Rigidbody>().SetKinematic(true);
-  p.AddComponent<engine::BoxCollider>().SetSize({1.8f, 1.4f, 4.2f});
-  auto& car = p.AddComponent<vehicle::VPC_CarControllerV3>();
-  auto& player = p.AddComponent<game::VPC_AICarController>();
-  player.carController = car;
-  player.rankWaypointsContainer = rank;
-  player.currentRankWaypoint = 10;
-  player.isForward = false;
-  player.SetAiInfo("You", "CarA", game::CarLevel::C, 150.f, 3000.f);
-  game::EasyAISpawn::MarkCar(p);
+  auto& player = PlayerAtPoint10(RankLine(), false);
   spawn->Launch(&player, 0, 1);
   world->Step(kStep);
   game::VPC_AICarController* cop = spawn->SendPolice();
